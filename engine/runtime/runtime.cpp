@@ -1,0 +1,104 @@
+#include "engine/runtime/runtime.h"
+
+#include <algorithm>
+#include <chrono>
+#include <thread>
+
+#include "engine/assets/asset_library.h"
+#include "engine/base/threads/main_queue.h"
+#include "engine/base/threads/worker_pool.h"
+#include "engine/device/application.h"
+#include "engine/device/settings.h"
+#include "engine/scene/time.h"
+#include "engine/scene/world.h"
+
+namespace engine {
+namespace {
+
+// After a pause in a debugger or a long load, the game must not leap.
+constexpr double kLongestFrame = 1.0 / 3;
+
+/// Frees what the systems below it in `Systems` leave behind, while those above it are still there.
+struct Sweeper {
+    ~Sweeper() {
+        MainQueue::Clear();
+        Object::FreeRetired();
+    }
+};
+
+}  // namespace
+
+/// Made from top to bottom, and destroyed from bottom to top. None does any work until it is used.
+struct Runtime::Systems {
+    explicit Systems(const RuntimeOptions& options) : application(options.gameFolder, options.persistentFolder) {}
+
+    Application application;
+    Settings settings{application.PersistentDataPath() + "/settings.sqlite"};
+
+    Sweeper sweeper;
+
+    Scheduler scheduler;
+    World world;
+    AssetLibrary assets{application.GameFolder()};
+    WorkerPool workers;
+};
+
+Runtime::Runtime(const RuntimeOptions& options) : options_(options), systems_(std::make_unique<Systems>(options)) {
+    Time::Reset();
+}
+
+Runtime::~Runtime() {
+    // Components wind down, and the VM closes, while every system is still there.
+    systems_->world.Clear();
+    Object::FreeRetired();
+}
+
+void Runtime::Frame(double seconds) {
+    Systems& s = *systems_;
+    const int fixedSteps = Time::Advance(seconds);
+
+    MainQueue::Drain();
+
+    s.world.StartNewComponents();
+
+    const float deltaTime = std::exchange(Time::deltaTime, float(Time::kFixedStep));
+    for (int step = 0; step < fixedSteps; ++step) {
+        s.world.FixedUpdate();
+        s.scheduler.Resume(Wait::Phase::AfterFixedStep);
+    }
+    Time::deltaTime = deltaTime;
+
+    s.world.Update();
+
+    s.scheduler.Resume(Wait::Phase::AfterUpdate);
+
+    s.world.LateUpdate();
+
+    s.scheduler.Resume(Wait::Phase::EndOfFrame);
+
+    s.world.DestroyDue();
+    Object::FreeRetired();
+}
+
+void Runtime::Run(const std::function<bool()>& stop) {
+    using Clock = std::chrono::steady_clock;
+    const Application& application = systems_->application;
+    const auto period = [&] {
+        const int rate = application.targetFrameRate > 0 ? application.targetFrameRate : 60;
+        return std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(1.0 / rate));
+    };
+
+    Clock::time_point due = Clock::now(), previous = due - period();
+    while (true) {
+        const Clock::time_point now = Clock::now();
+        const std::chrono::duration<double> passed = now - std::exchange(previous, now);
+        Frame(options_.step.value_or(std::min(passed.count(), kLongestFrame)));
+        if (application.ExitCode() || stop()) return;
+        if (options_.step) continue;
+        // A late frame is not made up for by hurrying the next ones.
+        due = std::max(due + period(), Clock::now());
+        std::this_thread::sleep_until(due);
+    }
+}
+
+}  // namespace engine
