@@ -1,0 +1,92 @@
+#include "engine/script/binder.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+
+int Depth(const BoundClass* boundClass) { return boundClass ? 1 + Depth(boundClass->base) : 0; }
+
+bool IsNull(const Value& value) { return value.If<Ref<Object>>() ? !*value.If<Ref<Object>>() : value.IsNil(); }
+
+}  // namespace
+
+void BoundClass::Add(BoundMember::Kind kind, const char* memberName, Overload* overload,
+                     std::initializer_list<Named> names) {
+    std::unique_ptr<Overload> owned(overload);
+    const bool isCall =
+        kind == BoundMember::kMethod || kind == BoundMember::kFunction || kind == BoundMember::kConstructor;
+    if (isCall && names.size() + (kind == BoundMember::kMethod) != owned->parameterTypes.size()) {
+        throw Error("the binding of {}.{} does not name each parameter once", name, memberName);
+    }
+    owned->names = names;
+
+    auto found = std::find_if(members.begin(), members.end(), [&](const BoundMember& member) {
+        return member.kind == kind && member.name == memberName;
+    });
+    if (found != members.end() && !isCall) throw Error("{}.{} is bound twice", name, memberName);
+    BoundMember& member = found != members.end() ? *found : members.emplace_back(BoundMember{this, kind, memberName});
+    member.overloads.push_back(std::move(owned));
+    for (const Named& parameter : names) member.hasFallbacks |= !parameter.fallback.IsNil();
+}
+
+Binder::Binder() {
+    Class<Object>("HostObject")
+        .Function("op_Equality", [](Object* a, Object* b) { return a == b; }, {"a", "b"})
+        .Function("IsNull", &IsNull, {"value"});
+
+    // The start script makes `#list`, `list[i]` and `list[i] = v` of the first three.
+    Class<ListView>("HostList")
+        .Method("__len", &ListView::Count)
+        .Method("__get", &ListView::Get, {"index"})
+        .Method("__set", &ListView::Set, {"index", "value"})
+        .Method("Add", &ListView::Add, {"value"})
+        .Method("Clear", &ListView::Clear)
+        .Method("ToTable", &ListView::ToTable);
+}
+
+BoundClass& Binder::Declare(std::string_view fullName, const std::type_info* id) {
+    const size_t point = fullName.rfind('.');
+    const std::string name(fullName.substr(point + 1));
+    BoundClass& boundClass = classes_.try_emplace(name, BoundClass{.name = name, .folder = folder_}).first->second;
+    if (point != std::string_view::npos) boundClass.space = fullName.substr(0, point);
+    if (id && boundClass.id && *boundClass.id != *id) throw Error("two classes are bound as {}", name);
+    if (id) boundClass.id = id;
+    return boundClass;
+}
+
+std::vector<BoundClass*> Binder::Finish() {
+    ordered_.clear();
+    for (auto& [name, boundClass] : classes_) {
+        ordered_.push_back(&boundClass);
+        if (!boundClass.baseType) continue;
+        boundClass.base = Find(boundClass.baseType->id);
+        if (!boundClass.base) throw Error("{}, the base of {}, is not bound", TypeName(boundClass.baseType->id), name);
+    }
+    std::stable_sort(ordered_.begin(), ordered_.end(), [](auto* a, auto* b) { return Depth(a) < Depth(b); });
+    return ordered_;
+}
+
+const BoundClass& Binder::ClassOf(Object& object) {
+    const BoundClass*& known = classOfType_[&typeid(object)];
+    if (!known) known = Find(typeid(object));
+    if (!known) {
+        known = *std::find_if(ordered_.rbegin(), ordered_.rend(),
+                              [&](const BoundClass* each) { return each->type && each->type->matches(&object); });
+    }
+    return *known;
+}
+
+const BoundClass* Binder::Find(std::string_view name) const {
+    auto found = classes_.find(name);
+    return found == classes_.end() ? nullptr : &found->second;
+}
+
+const BoundClass* Binder::Find(const std::type_info& id) const {
+    for (const auto& [name, boundClass] : classes_) {
+        if (boundClass.id && *boundClass.id == id) return &boundClass;
+    }
+    return nullptr;
+}
+
+}  // namespace engine

@@ -1,0 +1,136 @@
+#include "engine/script/reference.h"
+
+#include <fmt/format.h>
+
+#include <algorithm>
+
+#include "engine/base/embedded_files.h"
+#include "engine/base/strings.h"
+
+namespace engine {
+namespace {
+
+class ReferenceWriter {
+public:
+    explicit ReferenceWriter(const Binder& binder) : binder_(binder) {}
+
+    std::string Class(const BoundClass& boundClass) const {
+        const std::string& name = boundClass.name;
+        if (boundClass.enumeration) {
+            std::string text = fmt::format("\n---@enum {0}\n{0} = {{\n", name);
+            for (const auto& [key, number] : boundClass.enumeration->values)
+                text += fmt::format("    {} = {},\n", key, number);
+            return text + "}\n" + Alias(boundClass) + Calls(boundClass);
+        }
+
+        std::string text =
+            fmt::format("\n---@class {}{}\n", name, boundClass.base ? " : " + boundClass.base->name : "");
+        for (const BoundMember& member : boundClass.members) {
+            if (member.kind == BoundMember::kGetter || member.kind == BoundMember::kClassGetter) text += Field(member);
+            if (member.kind != BoundMember::kConstructor) continue;
+            for (const auto& overload : member.overloads) {
+                text += fmt::format("---@overload fun({}): {}\n", fmt::join(Parameters(*overload, ": "), ", "), name);
+            }
+        }
+        return text + name + " = {}\n" + Alias(boundClass) + Calls(boundClass);
+    }
+
+private:
+    static std::string Alias(const BoundClass& boundClass) {
+        return boundClass.space.empty() ? "" : fmt::format("{} = {}\n", boundClass.FullName(), boundClass.name);
+    }
+
+    std::string Field(const BoundMember& getter) const {
+        const auto& members = getter.owner->members;
+        const bool writable = std::any_of(members.begin(), members.end(), [&](const BoundMember& other) {
+            return other.kind == getter.kind + 1 && other.name == getter.name;
+        });
+        std::vector<std::string_view> notes;
+        if (getter.kind == BoundMember::kClassGetter) notes.emplace_back("class-wide");
+        if (!writable) notes.emplace_back("read-only");
+        return fmt::format("---@field {} {}{}{}\n", getter.name, Type(*getter.overloads.front()->resultType),
+                           notes.empty() ? "" : " # ", fmt::join(notes, ", "));
+    }
+
+    std::string Calls(const BoundClass& boundClass) const {
+        std::string text;
+        for (const BoundMember& member : boundClass.members) {
+            if (member.kind != BoundMember::kMethod && member.kind != BoundMember::kFunction) continue;
+            if (member.name.starts_with("__")) continue;
+            for (const auto& overload : member.overloads) {
+                text += '\n';
+                std::vector<std::string> names;
+                for (const std::string& parameter : Parameters(*overload, " ")) {
+                    text += "---@param " + parameter + '\n';
+                    names.push_back(parameter.substr(0, parameter.find_first_of("? ")));
+                }
+                if (const std::string result = Type(*overload->resultType); !result.empty()) {
+                    text += fmt::format("---@return {}\n", result == "..." ? "any ..." : result);
+                }
+                text +=
+                    fmt::format("function {}{}{}({}) end\n", boundClass.name,
+                                member.kind == BoundMember::kMethod ? ':' : '.', member.name, fmt::join(names, ", "));
+            }
+        }
+        return text;
+    }
+
+    std::vector<std::string> Parameters(const Overload& overload, std::string_view separator) const {
+        std::vector<std::string> parameters;
+        const ScriptType* const* type = overload.parameterTypes.end() - overload.names.size();
+        for (const Named& parameter : overload.names) {
+            const std::string typeName = Type(**type++);
+            const std::string_view name = parameter.name;
+            const bool isKeyword = name == "end" || name == "function" || name == "repeat" || name == "local";
+            parameters.push_back(typeName == "..."
+                                     ? fmt::format("...{}any", separator)
+                                     : fmt::format("{}{}{}{}{}", name, isKeyword ? "_" : "",
+                                                   parameter.fallback.IsNil() ? "" : "?", separator, typeName));
+        }
+        return parameters;
+    }
+
+    std::string Type(const ScriptType& type) const {
+        std::vector<std::string> parts;
+        for (const ScriptType* part : type.parts) parts.push_back(Type(*part));
+        switch (type.form) {
+            using enum ScriptType::Form;
+            case Plain: break;
+            case Class:
+                if (const BoundClass* boundClass = binder_.Find(*type.id)) return boundClass->name;
+                break;
+            case Optional: return parts[0].ends_with('?') ? parts[0] : parts[0] + '?';
+            case Array:
+                return (parts[0].find_first_of("?|(") == std::string::npos ? parts[0] : '(' + parts[0] + ')') + "[]";
+            case Table: return fmt::format("table<{}>", fmt::join(parts, ", "));
+            case Union: return fmt::format("{}", fmt::join(parts, "|"));
+            case Several: return fmt::format("{}", fmt::join(parts, ", "));
+            case Function:
+                for (size_t i = 1; i < parts.size(); ++i) parts[i] = fmt::format("{}: {}", char('a' + i - 1), parts[i]);
+                return fmt::format("(fun({}){}{})?", fmt::join(parts.begin() + 1, parts.end(), ", "),
+                                   parts[0].empty() ? "" : ": ", parts[0]);
+        }
+        return type.name;
+    }
+
+    const Binder& binder_;
+};
+
+}  // namespace
+
+std::map<std::string, std::string> WriteScriptReference(Binder& binder) {
+    constexpr std::string_view kHeader = "---@meta\n-- Written by mirelake-api; do not edit.\n";
+    std::vector<BoundClass*> classes = binder.Finish();
+    std::sort(classes.begin(), classes.end(), [](auto* a, auto* b) { return a->name < b->name; });
+
+    std::map<std::string, std::string> files;
+    for (const BoundClass* boundClass : classes) {
+        const std::string file = ReplaceAll(boundClass->folder, "/", "_") + ".lua";
+        files.try_emplace(file, kHeader).first->second += ReferenceWriter(binder).Class(*boundClass);
+    }
+    // These are written in Lua, and carry their own annotations.
+    files["math_types.lua"] = fmt::format("{}\n{}", kHeader, EmbeddedFile("engine/script/lua/math_types.lua").value());
+    return files;
+}
+
+}  // namespace engine

@@ -1,0 +1,248 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <tuple>
+#include <variant>
+
+#include "engine/base/callback.h"
+#include "engine/scene/routine.h"
+
+struct lua_State;
+
+namespace engine {
+
+class Vm;
+
+/// As a bound function's last parameter: all further arguments. As its result: that many results.
+struct VarArgs {
+    Values values;
+};
+
+/// As a parameter: a class's name, or the class itself.
+struct ClassName {
+    std::string name;
+};
+
+/// As a result: makes the calling script routine wait.
+struct Yield {
+    std::variant<Wait, Ref<RoutineRun>> until;
+};
+
+/// How to reach the elements of one kind of `std::vector`.
+struct ListAccess {
+    size_t (*size)(const void* list);
+    Value (*get)(const void* list, size_t index);
+    void (*set)(void* list, size_t index, const Value& value);  ///< Appends at an index equal to the size.
+    void (*clear)(void* list);
+
+    template <class List>
+    static const ListAccess& Of() {
+        using Element = typename List::value_type;
+        static constexpr ListAccess access{
+            [](const void* list) { return static_cast<const List*>(list)->size(); },
+            [](const void* list, size_t index) { return ToValue<Element>((*static_cast<const List*>(list))[index]); },
+            [](void* address, size_t index, const Value& value) {
+                List& list = *static_cast<List*>(address);
+                auto element = value.As<Element>();
+                if (index < list.size()) {
+                    list[index] = std::move(element);
+                } else {
+                    list.push_back(std::move(element));
+                }
+            },
+            [](void* list) { static_cast<List*>(list)->clear(); }};
+        return access;
+    }
+};
+
+/// A script's live view of a list that is a field of `owner`, or class-wide. Counted from 1.
+class ListView final : public Object {
+public:
+    ListView(Object* owner, void* list, const ListAccess& access) : owner_(owner), list_(list), access_(access) {}
+
+    bool Shows(const Object* owner, const ListAccess& access) const {
+        return !owner_.Expired() && owner_ == owner && &access == &access_;
+    }
+
+    int Count() const { return int(access_.size(List())); }
+    /// Nil out of range.
+    Value Get(int index) const;
+    void Set(int index, const Value& value);
+    void Add(const Value& value) { access_.set(List(), size_t(Count()), value); }
+    void Clear() { access_.clear(List()); }
+    Values ToTable() const;
+
+private:
+    void* List() const;
+
+    Ref<Object> owner_;
+    void* list_;
+    const ListAccess& access_;
+};
+
+/// The Lua stack of one call. All checked reading and all pushing goes through here; readers throw `Error`.
+class Stack {
+public:
+    enum class Kind { Nil, Boolean, Number, Text, Table, Function, Other };
+
+    /// What a bound function returns in place of a count of results in order to yield.
+    static constexpr int kYield = -1;
+
+    Stack(lua_State* state, Vm& vm) : state_(state), vm_(vm) {}
+
+    /// The argument being read, for error messages; 0 once all are.
+    int reading = 0;
+
+    int Top() const;
+    /// A 64-bit integer counts as a number, and a host list as a table.
+    Kind KindAt(int index) const;
+    /// True for a destroyed object of that class too.
+    bool IsObject(int index, const ObjectType& type) const;
+
+    bool GetBool(int index) const;
+    double GetDouble(int index) const;
+    float GetFloat(int index) const;
+    int GetInt(int index) const;
+    std::string_view GetText(int index) const;
+    Vec3 GetVec3(int index) const;
+    /// Unless it is `required`, nil and a destroyed object give null.
+    Object* GetObject(int index, const ObjectType& type, bool required) const;
+    ClassName GetClassName(int index) const;
+    Value GetValue(int index) const;
+    Values GetValues(int first) const;
+
+    void PushBool(bool flag);
+    void PushNumber(double number);
+    void PushText(std::string_view text);
+    void PushObject(const Object* object);
+    void PushList(Object* owner, void* list, const ListAccess& access);
+    void PushValue(const Value& value);
+    int PushValues(std::span<const Value> values);
+    int PushYield(Yield yield);
+
+    /// Pushes a bound function's result, and returns how many script values that makes.
+    template <class T>
+    int Push(const T& result) {
+        if constexpr (std::is_same_v<T, bool>) {
+            PushBool(result);
+        } else if constexpr (std::is_floating_point_v<T> || (std::is_integral_v<T> && sizeof(T) <= 4)) {
+            PushNumber(result);
+        } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
+            PushText(result);
+        } else if constexpr (std::is_same_v<T, Value>) {
+            PushValue(result);
+        } else if constexpr (std::is_base_of_v<Object, T>) {
+            PushObject(&result);
+        } else if constexpr (std::is_pointer_v<T>) {
+            PushObject(dynamic_cast<const Object*>(result));
+        } else if constexpr (std::is_same_v<T, Routine>) {
+            PushObject(result.Run().Get());
+        } else if constexpr (std::is_same_v<T, VarArgs>) {
+            return PushValues(result.values);
+        } else if constexpr (std::is_same_v<T, Yield>) {
+            return PushYield(result);
+        } else if constexpr (detail::kIsA<T, std::tuple>) {
+            std::apply([this](const auto&... each) { (this->Push(each), ...); }, result);
+            return std::tuple_size_v<T>;
+        } else {
+            PushValue(ToValue(result));
+        }
+        return 1;
+    }
+
+    /// Like `Push`, but a list is shown live.
+    template <class T>
+    int PushField(Object* owner, T& field) {
+        if constexpr (detail::kIsA<T, std::vector>) {
+            PushList(owner, &field, ListAccess::Of<T>());
+            return 1;
+        } else {
+            return Push(field);
+        }
+    }
+
+private:
+    struct Box;
+
+    Box* BoxAt(int index) const;
+    Object* GetOtherObject(int index, const ObjectType& type, bool required) const;
+    void PushParts(int metatable, const char* names, std::initializer_list<float> parts);
+    void Reserve(size_t slots) const;
+
+    friend class Vm;
+    static int CollectBox(lua_State* state);
+
+    lua_State* state_;
+    Vm& vm_;
+};
+
+/// How a bound function's parameter of type `P` is read from a script's argument.
+template <class P>
+struct Parameter {
+    using T = std::remove_cvref_t<P>;
+    static constexpr bool kIsReference = std::is_reference_v<P> && std::is_polymorphic_v<T>;
+
+    /// Only as exact as choosing between overloads needs.
+    static bool Fits(const Stack& stack, int index) {
+        using enum Stack::Kind;
+        if constexpr (kIsReference) {
+            return stack.IsObject(index, ObjectType::Of<T>());
+        } else if constexpr (std::is_pointer_v<T>) {
+            return Parameter<std::remove_pointer_t<T>&>::Fits(stack, index) || stack.KindAt(index) == Nil;
+        } else if constexpr (detail::kIsHandle<T>) {
+            return Parameter<typename T::Target*>::Fits(stack, index);
+        } else if constexpr (detail::kIsA<T, std::optional>) {
+            return stack.KindAt(index) == Nil || Parameter<typename T::value_type>::Fits(stack, index);
+        } else if constexpr (std::is_same_v<T, Value> || std::is_same_v<T, VarArgs> || detail::kIsA<T, std::variant>) {
+            return true;
+        } else {
+            const Stack::Kind kind = stack.KindAt(index);
+            if constexpr (std::is_same_v<T, bool>) return kind == Boolean;
+            if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) return kind == Number;
+            if constexpr (std::is_convertible_v<T, std::string_view>) return kind == Text;
+            if constexpr (detail::CallbackLike<T>) return kind == Function || kind == Nil;
+            return kind == Table || (std::is_same_v<T, ClassName> && kind == Text);
+        }
+    }
+
+    static decltype(auto) Get(Stack& stack, int index) {
+        stack.reading = index;
+        if constexpr (kIsReference) {
+            return *Downcast<T>(stack.GetObject(index, ObjectType::Of<T>(), true));
+        } else if constexpr (std::is_pointer_v<T>) {
+            using Target = std::remove_cv_t<std::remove_pointer_t<T>>;
+            return Downcast<Target>(stack.GetObject(index, ObjectType::Of<Target>(), false));
+        } else if constexpr (std::is_same_v<T, bool>) {
+            return stack.GetBool(index);
+        } else if constexpr (std::is_same_v<T, int>) {
+            return stack.GetInt(index);
+        } else if constexpr (std::is_same_v<T, float>) {
+            return stack.GetFloat(index);
+        } else if constexpr (std::is_same_v<T, double>) {
+            return stack.GetDouble(index);
+        } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>) {
+            return T(stack.GetText(index));
+        } else if constexpr (std::is_same_v<T, Vec3>) {
+            return stack.GetVec3(index);
+        } else if constexpr (std::is_same_v<T, ClassName>) {
+            return stack.GetClassName(index);
+        } else if constexpr (std::is_same_v<T, VarArgs>) {
+            return VarArgs{stack.GetValues(index)};
+        } else {
+            return stack.GetValue(index).As<T>();
+        }
+    }
+
+private:
+    template <class Target>
+    static Target* Downcast(Object* object) {
+        if constexpr (std::is_base_of_v<Object, Target>) {
+            return static_cast<Target*>(object);
+        } else {
+            return dynamic_cast<Target*>(object);
+        }
+    }
+};
+
+}  // namespace engine

@@ -1,0 +1,120 @@
+// How bound classes get into a VM, and how a script's call gets to the C++ function behind it.
+
+#include <cstring>
+#include <lua.hpp>
+
+#include "engine/script/script_value.h"
+#include "engine/script/vm.h"
+
+namespace engine {
+namespace {
+
+int ObjectCount(const BoundMember& member) { return member.kind <= BoundMember::kSetter ? 1 : 0; }
+
+/// The place in the calling script, past the start script's own functions.
+std::string CallerPosition(lua_State* state) {
+    lua_Debug frame;
+    for (int level = 1; lua_getstack(state, level, &frame) && lua_getinfo(state, "Sl", &frame); ++level) {
+        if (frame.currentline > 0 && std::strcmp(frame.source, "=[host]") != 0) {
+            return fmt::format("{}:{}: ", frame.short_src, frame.currentline);
+        }
+    }
+    return "";
+}
+
+void PushFailure(lua_State* state, const BoundMember& member, const Overload* overload, int reading,
+                 const char* reason) {
+    std::string argument;
+    if (const int position = reading - ObjectCount(member); overload && position > 0) {
+        if (size_t(position) <= overload->names.size()) {
+            argument = fmt::format("argument {} ({}): ", position, overload->names[size_t(position - 1)].name);
+        }
+    } else if (reading > 0 && member.kind == BoundMember::kMethod) {
+        argument = "self: ";
+    }
+    const std::string name = member.kind == BoundMember::kConstructor ? "()" : '.' + member.name;
+    const std::string text =
+        fmt::format("{}{}{}: {}{}", CallerPosition(state), member.owner->name, name, argument, reason);
+    lua_pushlstring(state, text.data(), text.size());
+}
+
+/// Puts the fallbacks in the place of optional arguments that are nil or left out.
+void FillIn(lua_State* state, Stack& stack, const BoundMember& member, const Overload& overload) {
+    int index = ObjectCount(member);
+    for (const Named& parameter : overload.names) {
+        if (!lua_isnoneornil(state, ++index) || parameter.fallback.IsNil()) continue;
+        if (stack.Top() < index) lua_settop(state, index);
+        stack.PushValue(parameter.fallback);
+        lua_replace(state, index);
+    }
+}
+
+const Overload& Choose(lua_State* state, Stack& stack, const BoundMember& member) {
+    if (!member.hasFallbacks) {
+        for (const auto& overload : member.overloads) {
+            if (overload->Fits(stack)) return *overload;
+        }
+    } else {
+        const Values given = member.overloads.size() > 1 ? stack.GetValues(1) : Values();
+        for (const auto& overload : member.overloads) {
+            FillIn(state, stack, member, *overload);
+            if (member.overloads.size() == 1 || overload->Fits(stack)) return *overload;
+            lua_settop(state, 0);
+            stack.PushValues(given);
+        }
+    }
+
+    std::string kinds;
+    for (const Value& value : stack.GetValues(ObjectCount(member) + 1))
+        kinds += (kinds.empty() ? "" : ", ") + value.Kind();
+    throw Error("no form of it takes ({})", kinds);
+}
+
+template <bool choose>
+int Dispatch(lua_State* state) {
+    const auto& member = *static_cast<const BoundMember*>(lua_touserdata(state, lua_upvalueindex(1)));
+    Stack stack(state, *member.vm);
+    const Overload* overload = nullptr;
+    try {
+        overload = choose ? &Choose(state, stack, member) : member.overloads.front().get();
+        if (const int results = overload->Call(stack); results != Stack::kYield) return results;
+    } catch (const std::exception& error) {
+        PushFailure(state, member, overload, stack.reading, error.what());
+        stack.reading = -1;
+    }
+    // Both leave by unwinding, which must not begin inside the handler.
+    return stack.reading < 0 ? lua_error(state) : lua_yield(state, 0);
+}
+
+}  // namespace
+
+void Vm::Install(BoundClass& boundClass) {
+    const StackGuard guard(state_);
+    Stack stack(state_, *this);
+    lua_rawgeti(state_, LUA_REGISTRYINDEX, slots_.defineClass);
+    stack.PushText(boundClass.name);
+    stack.PushText(boundClass.space);
+    stack.PushText(boundClass.base ? boundClass.base->name : "");
+
+    const int firstTable = stack.Top() + 1;
+    for (int kind = 0; kind < BoundMember::kKindCount; ++kind) lua_newtable(state_);
+    for (BoundMember& member : boundClass.members) {
+        member.vm = this;
+        lua_pushlightuserdata(state_, &member);
+        lua_pushcclosure(state_, member.overloads.size() > 1 || member.hasFallbacks ? Dispatch<true> : Dispatch<false>,
+                         1);
+        lua_setfield(state_, firstTable + member.kind, member.name.c_str());
+    }
+    if (boundClass.enumeration) {
+        for (const auto& [name, number] : boundClass.enumeration->values) {
+            stack.PushText(name);
+            stack.PushValue(number);
+            lua_rawset(state_, firstTable + BoundMember::kFunction);
+        }
+    }
+
+    if (lua_pcall(state_, 3 + BoundMember::kKindCount, 1, 0) != 0) throw Error("{}", stack.GetText(-1));
+    boundClass.metatable = luaL_ref(state_, LUA_REGISTRYINDEX);
+}
+
+}  // namespace engine
