@@ -1,0 +1,94 @@
+#include <CLI/CLI.hpp>
+#include <csignal>
+#include <cstdlib>
+
+#include "app/host.h"
+#include "engine/device/application.h"
+#include "engine/scene/time.h"
+
+namespace {
+
+constexpr int kCannotStart = 1;
+constexpr int kBadOptions = 2;
+
+struct Options {
+    engine::RuntimeOptions runtime;
+    int mode = 3;
+    int64_t frames = 0;  ///< 0 for no limit.
+};
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+/// The first signal ends the run after its frame. A second ends the process, should a script never return.
+void StopOnSignals() {
+    struct sigaction action {};
+    action.sa_handler = [](int) { stopRequested = 1; };
+    action.sa_flags = int(SA_RESETHAND);
+    sigaction(SIGINT, &action, nullptr);
+    sigaction(SIGTERM, &action, nullptr);
+}
+
+std::string Environment(const char* name) {
+    const char* value = std::getenv(name);
+    return value ? value : "";
+}
+
+std::string DefaultDataFolder() {
+    const std::string base = Environment("XDG_DATA_HOME");
+    return (base.empty() ? Environment("HOME") + "/.local/share" : base) + "/mirelake";
+}
+
+void Declare(CLI::App& command, Options& options) {
+    engine::RuntimeOptions& runtime = options.runtime;
+    runtime.persistentFolder = DefaultDataFolder();
+    runtime.headless = Environment("DISPLAY").empty() && Environment("WAYLAND_DISPLAY").empty();
+
+    command.option_defaults()->take_last();
+    command.add_option("GAME", runtime.gameFolder, "The game folder")->required()->check(CLI::ExistingDirectory);
+    command.add_option("--data", runtime.persistentFolder, "The persistent data folder")->capture_default_str();
+    command
+        .add_option("--mode", options.mode,
+                    "Resources from 0: folders, 1: local bundles, 2: the package, 3: the server")
+        ->check(CLI::Range(0, 3))
+        ->capture_default_str();
+    command.add_flag("--headless", runtime.headless, "Use no display and no sound card");
+    command.add_option("--frames", options.frames, "Stop after so many frames")->check(CLI::PositiveNumber);
+    command.add_option_function<double>(
+        "--step",
+        [&runtime](double seconds) {
+            if (!(seconds > 0 && seconds <= 3600))
+                throw CLI::ValidationError("--step", "must be above 0, and at most 3600");
+            runtime.step = seconds;
+        },
+        "Advance game time by so many seconds a frame, and never sleep");
+}
+
+int Play(const Options& options) {
+    app::Host host(options.runtime, GameHost::E_DebugMode(options.mode));
+    host.Run([&] { return stopRequested || engine::Time::frameCount == options.frames; });
+    return engine::Application::Get().ExitCode().value_or(0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App command("Runs a Mirelake game folder.", "mirelake");
+    Declare(command, options);
+    try {
+        command.parse(argc, argv);
+    } catch (const CLI::Success& help) {
+        return command.exit(help);
+    } catch (const CLI::ParseError& error) {
+        engine::LogError("{} (see --help)", error.what());
+        return kBadOptions;
+    }
+
+    StopOnSignals();
+    try {
+        return Play(options);
+    } catch (const std::exception& error) {
+        engine::LogError("{}", error.what());
+        return kCannotStart;
+    }
+}

@@ -1,0 +1,31 @@
+#include "engine/script/vm.h"
+
+#include "bindings/bindings.h"
+
+using namespace engine;
+
+using Function = Callback<void()>;
+
+BINDINGS(lua) {
+    lua.Static("Looper")
+        .Function("Add", [](std::string_view event, Function f) { Vm::Get().LoopEvent(event).Add(f); }, {"event", "f"})
+        .Function("Remove", [](std::string_view event, Function f) { Vm::Get().LoopEvent(event).Remove(f); },
+                  {"event", "f"});
+
+    lua.Static("Routine")
+        .Function("Start", [](Function f, VarArgs args) { return Vm::Get().StartRoutine(f.Script(), args.values); },
+                  {"f", "args"})
+        .Function("WaitFrames", [](int count) { return Yield{Frames(count)}; }, {{"count", 1}})
+        .Function("WaitSeconds", [](double seconds) { return Yield{Seconds(seconds)}; }, {"seconds"})
+        .Function("WaitEndOfFrame", [] { return Yield{EndOfFrame()}; })
+        .Function("Wait", [](RoutineRun& routine) { return Yield{Ref<RoutineRun>(&routine)}; }, {"hostRoutine"});
+
+    lua.Class<RoutineRun>("HostRoutine")
+        .Property("finished", &RoutineRun::IsFinished)
+        .Method("Stop", &RoutineRun::Stop);
+
+    lua.Class<EventBase>("Event")
+        .Method("Add", [](EventBase& event, Function f) { event.AddScript(f.Script()); }, {"f"})
+        .Method("Remove", [](EventBase& event, Function f) { event.RemoveScript(f.Script()); }, {"f"})
+        .Method("Clear", &EventBase::Clear);
+}

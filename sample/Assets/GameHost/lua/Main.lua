@@ -1,0 +1,4 @@
+function Main()
+    ResourceManager.GetInstance():Init_AB_Resource()
+    require("Game").Start()
+end

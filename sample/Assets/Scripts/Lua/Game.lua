@@ -1,0 +1,5 @@
+local Game = {}
+
+function Game.Start() print("Welcome to Mirelake") end
+
+return Game

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "src/resources/bundle_store.h"
+
+namespace GameHost {
+
+/// The one face that scripts and components load through. The work is done by its parts, which it inherits in order to
+/// offer their members as its own; a part knows only the parts before it.
+class ResourceManager final : public engine::Component,
+                              public engine::SingleInstance<ResourceManager>,
+                              public BundleNames,
+                              public BundleCatalog,
+                              public BundleStore {
+public:
+    /// Set by `Initialize`; the script loader loads through it.
+    static inline engine::Handle<ResourceManager> s_ResourceManager;
+
+    // Only scripts read these.
+    static inline bool isSimulateNetworkLoading = false;
+    static inline float simulateNetworkLoadingMinTime = 0;
+    static inline float simulateNetworkLoadingMaxTime = 3;
+
+    ResourceManager() : BundleStore(*this, *this) {}
+
+    void Initialize();
+
+    /// In the writable root, without the version folder.
+    bool HasABFile(const std::string& abName) const;
+    bool HasFile(const std::string& filePath) const;
+    void DeleteFile(const std::string& filePath) const;
+
+    /// Has no effect; scripts still call it.
+    void SetAsset_DontRelease(const std::string& /*path*/) const {}
+    /// Reclaims the host objects that only unreachable script values hold.
+    void GC_Game() const;
+
+private:
+    void Awake() override;
+    void Update() override;
+};
+
+}  // namespace GameHost

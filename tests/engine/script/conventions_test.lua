@@ -1,0 +1,143 @@
+local resources = ResourceManager.GetInstance()
+
+Test("a class is a global, and is in its namespace", function()
+    assert(GameHost.Util == Util)
+    ExpectEqual(E_DebugMode.Server_AB, 3)
+    ExpectEqual(E_DebugMode.IntToEnum(2), E_DebugMode.StreamingAssets_AB)
+end)
+
+Test("misuse is an error that names class, member and place", function()
+    local object = Build { name = "a" }
+    local cases = {
+        { "SceneObject has no member nmae", function() return object.nmae end },
+        { "SceneObject has no member nmae", function() object.nmae = "b" end },
+        { "SceneObject.transform is read-only", function() object.transform = nil end },
+        { "GameMain.AppName is read-only", function() GameMain.AppName = "b" end },
+        { "Time has no member now", function() return Time.now end },
+        { "Transform cannot be constructed", function() Transform() end },
+        { "SceneObject.name: a text expected, got a number", function() object.name = 1 end },
+        { "SceneObject.SetActive: argument 1 (active): a boolean expected, got nil", function() object:SetActive() end },
+        { "SceneObject.SetActive: self: a SceneObject expected, got a boolean", function() object.SetActive(true) end },
+        { "a SceneObject expected, got a Transform", function() object.SetActive(object.transform, true) end },
+        { "a SceneObject expected, got a foreign value", function() object.SetActive(io.stdout, true) end },
+        { "a SceneObject expected, got a foreign value", function() object.SetActive(newproxy(), true) end },
+        { "a finite number expected", function() object.transform.position = Vec3(0 / 0, 0, 0) end },
+        { "is not between", function() object.transform:GetChild(2 ^ 40) end },
+        { "7 is no value of E_DebugMode", function() GameMain.DebugMode = 7 end },
+        { "SceneObject.Destroy: no form of it takes (a text)", function() SceneObject.Destroy("a") end },
+        { "there is no component class \"Nothing\"", function() object:AddComponent("Nothing") end },
+    }
+    for _, case in ipairs(cases) do
+        ExpectError(case[1], case[2])
+        ExpectError("conventions_test.lua:", case[2])
+    end
+end)
+
+Test("an object is always the same value, and null once destroyed", function()
+    local object = SceneObject("short-lived")
+    local transform, names = object.transform, { [object] = "known" }
+    collectgarbage()
+    ExpectEqual(names[SceneObject.Find("short-lived")], "known")
+
+    SceneObject.Destroy(object)
+    assert(not IsNull(object), "it lasts until the frame ends")
+    Routine.WaitFrames(1)
+    assert(IsNull(object) and IsNull(transform) and IsNull(nil) and not IsNull(0))
+    assert(SceneObject.op_Equality(object, nil))
+    ExpectError("the Transform was destroyed", function() return transform.position end)
+    ExpectEqual(tostring(object), "SceneObject (destroyed)")
+end)
+
+Test("a host list is live and counted from 1", function()
+    local list = ResourceManager.s_configPaths
+    assert(list == ResourceManager.s_configPaths)
+    list:Add("b")
+    list[1] = "a"
+    ExpectEqual({ #list, list[1], list[2], list[3], list[0] }, { 2, "a", "b" })
+    ResourceManager.s_configPaths = { "x", "y", "z" }
+    ExpectEqual(list:ToTable(), { "x", "y", "z" })
+    ExpectError("index 4 is outside a list of 3", function() list[4] = "w" end)
+    ExpectError("element 2: a text expected", function() ResourceManager.s_configPaths = { "x", 2 } end)
+    ExpectEqual(#list, 3, "a refused list changes nothing")
+    list:Clear()
+    ExpectEqual(#ResourceManager.s_configPaths, 0)
+end)
+
+Test("values cross into the host and back as they are", function()
+    Echo = { Back = function(...) return ... end }
+    local t = {}
+    local results = Util.CallMethod("Echo", "Back", "a\0b", 1.5, false, t, resources, 9007199254740993LL, -5LL)
+    ExpectEqual({ unpack(results, 1, 3) }, { "a\0b", 1.5, false })
+    assert(rawequal(results[4], t) and rawequal(results[5], resources))
+    ExpectEqual(tostring(results[6]), "9007199254740993LL")
+    assert(type(results[7]) == "number" and results[7] == -5)
+end)
+
+Test("vectors, rotations and colours have their operators", function()
+    ExpectEqual(Vec3(1, 2, 3) * 2 - Vec3.one, Vec3(1, 3, 5))
+    ExpectEqual(-Vec2(1, 2) / 2, Vec2(-0.5, -1))
+    ExpectNear(Quat.Euler(0, 90, 0) * Vec3.forward, Vec3.right)
+    ExpectEqual(Color.Lerp(Color.black, Color.red, 0.5), Color(0.5, 0, 0, 1))
+    local transform = Build { rotation = { 10, 20, 30 } }.transform
+    assert(transform.rotation == Quat.Euler(10, 20, 30))
+    ExpectEqual(tostring(transform.localScale + Vec3.up), "(1.00, 2.00, 1.00)")
+end)
+
+Test("a failing listener is logged with its traceback, and the others go on", function()
+    local calls, record = Recorder()
+    local function failing() error("boom") end
+    Looper.Add("update", failing)
+    Looper.Add("update", record)
+    Routine.WaitFrames(1)
+    Looper.Remove("update", failing)
+    Looper.Remove("update", record)
+    ExpectEqual(calls, { true })
+    ExpectLog("boom\nstack traceback:", 1)
+end)
+
+Test("a callback outlives the coroutine that gave it", function()
+    local calls, record = Recorder()
+    local events = Build { components = { { type = "MonoEvent" } } }:GetComponent("MonoEvent")
+    coroutine.wrap(function() events:SetLateUpdate(function() record(Time.frameCount) end) end)()
+    collectgarbage()
+    Routine.WaitFrames(2)
+    assert(#calls >= 1)
+end)
+
+Test("endless recursion through the host is an error", function()
+    Deep = { Go = function() Util.CallMethod("Deep", "Go") end }
+    Deep.Go()
+    ExpectLog("nested more than 100 deep", 1)
+    local function spawn() Routine.Start(spawn) end
+    spawn()
+    ExpectLog("nested more than 100 deep", 1)
+end)
+
+Test("routines start at once and wait on the frame", function()
+    local start, steps = Time.frameCount, {}
+    local function note(what) steps[#steps + 1] = what .. (Time.frameCount - start) end
+    local run = Routine.Start(function()
+        note("first")
+        Routine.WaitEndOfFrame()
+        note("end")
+        Routine.WaitFrames(2)
+        note("frames")
+        Routine.WaitSeconds(0.1)
+        note("seconds")
+    end)
+    Routine.Wait(run)
+    ExpectEqual(steps, { "first0", "end0", "frames2", "seconds7" })
+
+    Routine.Start(function() Routine.WaitFrames(1) error("late") end)
+    Routine.WaitFrames(2)
+    ExpectLog("late\nstack traceback:", 1)
+    ExpectError("only a function given to Routine.Start can wait", coroutine.wrap(Routine.WaitFrames))
+end)
+
+Test("the native modules are there", function()
+    ExpectEqual(require("cjson").decode("[1]"), { 1 })
+    ExpectEqual(require("cjson.safe").decode("{"), nil)
+    ExpectEqual(require("lpeg").P("a"):match("a"), 2)
+    ExpectEqual(require("bit").bor(1, 2), 3)
+    assert(require("socket.core").gettime() > 0)
+end)

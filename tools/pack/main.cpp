@@ -1,0 +1,22 @@
+#include <CLI/CLI.hpp>
+
+#include "engine/base/log.h"
+#include "tools/pack/packer.h"
+
+int main(int argc, char** argv) {
+    std::string source, game;
+    CLI::App command("Packs a source tree into a game folder.", "mirelake-pack");
+    command.add_option("SOURCE", source, "The source tree")->required()->check(CLI::ExistingDirectory);
+    command.add_option("GAME", game, "The game folder to write")->required();
+    try {
+        command.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        return command.exit(error) == 0 ? 0 : 2;
+    }
+
+    const bool packed = engine::Guarded("mirelake-pack", [&] {
+        const pack::Bundles bundles = pack::CollectBundles(source);
+        pack::WriteGame(source, bundles, game);
+    });
+    return packed ? 0 : 1;
+}
