@@ -3,6 +3,7 @@
 #include <lua.hpp>
 
 #include "engine/base/embedded_files.h"
+#include "engine/script/pb/module.h"
 #include "engine/script/script_value.h"
 
 extern "C" {
@@ -66,14 +67,13 @@ Vm::~Vm() { lua_close(state_); }
 void Vm::Close() { Retire(); }
 
 void Vm::OpenModules() {
-    const luaL_Reg modules[] = {{"lpeg", luaopen_lpeg},
-                                {"bit", luaopen_bit},
-                                {"socket.core", luaopen_socket_core},
-                                {"cjson", luaopen_cjson},
-                                {"cjson.safe", luaopen_cjson_safe}};
+    const luaL_Reg modules[] = {{"pb", pb::Open},         {"lpeg", luaopen_lpeg},
+                                {"bit", luaopen_bit},     {"socket.core", luaopen_socket_core},
+                                {"cjson", luaopen_cjson}, {"cjson.safe", luaopen_cjson_safe}};
     lua_getfield(state_, LUA_REGISTRYINDEX, "_LOADED");
     for (const auto& [name, open] : modules) {
-        lua_pushcfunction(state_, open);
+        lua_pushlightuserdata(state_, this);
+        lua_pushcclosure(state_, open, 1);
         lua_pushstring(state_, name);
         if (lua_pcall(state_, 1, 1, 0) != 0) throw Error("cannot open {}: {}", name, TopAsText(state_));
         lua_setfield(state_, -2, name);
