@@ -76,7 +76,9 @@ public:
         promise_type() = default;
         template <class First, class... Rest>
         explicit promise_type(First& first, Rest&...) {
-            if constexpr (std::is_base_of_v<Object, First>) subject_ = const_cast<std::remove_const_t<First>*>(&first);
+            // GCC 12 deduces a reference for the object of a member.
+            using Class = std::remove_cvref_t<First>;
+            if constexpr (std::is_base_of_v<Object, Class>) subject_ = const_cast<Class*>(&first);
         }
 
         Routine get_return_object();
