@@ -9,6 +9,7 @@
 #include "engine/base/threads/worker_pool.h"
 #include "engine/device/application.h"
 #include "engine/device/settings.h"
+#include "engine/http/http_client.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 
@@ -26,6 +27,11 @@ struct Sweeper {
     }
 };
 
+std::string ExtraCaFile(const Application& application) {
+    const auto file = application.Setting<std::string>("caFile", "");
+    return file.empty() || file.starts_with('/') ? file : application.GameFolder() + '/' + file;
+}
+
 }  // namespace
 
 /// Made from top to bottom, and destroyed from bottom to top. None does any work until it is used.
@@ -41,6 +47,7 @@ struct Runtime::Systems {
     World world;
     AssetLibrary assets{application.GameFolder()};
     WorkerPool workers;
+    HttpClient http{ExtraCaFile(application)};
 };
 
 Runtime::Runtime(const RuntimeOptions& options) : options_(options), systems_(std::make_unique<Systems>(options)) {
