@@ -7,6 +7,7 @@
 
 #include "engine/base/strings.h"
 #include "engine/script/script_value.h"
+#include "engine/script/stack_slots.h"
 #include "engine/script/vm.h"
 
 namespace engine {
@@ -14,6 +15,12 @@ namespace {
 
 constexpr int kCdataType = 10;  // LuaJIT's, which its headers do not name.
 constexpr int64_t kLargestExactInteger = int64_t(1) << 53;
+
+/// The readers take the usual case themselves, and leave the rest, with its errors, to the conversions of `Value`.
+template <class T>
+[[gnu::noinline, gnu::cold]] T Converted(const Stack& stack, int index) {
+    return stack.GetValue(index).As<T>();
+}
 
 }  // namespace
 
@@ -53,9 +60,10 @@ Values ListView::ToTable() const {
     return values;
 }
 
-int Stack::Top() const { return lua_gettop(state_); }
+int Stack::Top() const { return slots::Count(state_); }
 
 Stack::Kind Stack::KindAt(int index) const {
+    if (!std::isnan(slots::Number(state_, index))) return Kind::Number;
     switch (lua_type(state_, index)) {
         case LUA_TNONE:
         case LUA_TNIL: return Kind::Nil;
@@ -69,9 +77,9 @@ Stack::Kind Stack::KindAt(int index) const {
     }
 }
 
-Stack::Box* Stack::BoxAt(int index) const {
-    auto* box = static_cast<Box*>(lua_touserdata(state_, index));
-    return box && lua_objlen(state_, index) == sizeof(Box) && box->tag == Box::kTag ? box : nullptr;
+[[gnu::always_inline]] inline Stack::Box* Stack::BoxAt(int index) const {
+    auto* box = static_cast<Box*>(slots::Userdata(state_, index, sizeof(Box)));
+    return box && box->tag == Box::kTag ? box : nullptr;
 }
 
 bool Stack::IsObject(int index, const ObjectType& type) const {
@@ -82,25 +90,23 @@ bool Stack::IsObject(int index, const ObjectType& type) const {
     return object && (type.matches(object) || type.matches(object->ScriptExtension()));
 }
 
-// The readers take the usual case themselves, and leave the rest, with its errors, to the conversions of `Value`.
-
 bool Stack::GetBool(int index) const {
-    return lua_type(state_, index) == LUA_TBOOLEAN ? lua_toboolean(state_, index) : GetValue(index).As<bool>();
+    return lua_type(state_, index) == LUA_TBOOLEAN ? lua_toboolean(state_, index) : Converted<bool>(*this, index);
 }
 
 double Stack::GetDouble(int index) const {
-    const double number = lua_type(state_, index) == LUA_TNUMBER ? lua_tonumber(state_, index) : NAN;
-    return std::isfinite(number) ? number : GetValue(index).As<double>();
+    const double number = slots::Number(state_, index);
+    return std::isfinite(number) ? number : Converted<double>(*this, index);
 }
 
 float Stack::GetFloat(int index) const {
-    const double number = lua_type(state_, index) == LUA_TNUMBER ? lua_tonumber(state_, index) : NAN;
-    return std::abs(number) <= FLT_MAX ? float(number) : GetValue(index).As<float>();
+    const double number = slots::Number(state_, index);
+    return std::abs(number) <= FLT_MAX ? float(number) : Converted<float>(*this, index);
 }
 
 int Stack::GetInt(int index) const {
-    const double number = lua_type(state_, index) == LUA_TNUMBER ? lua_tonumber(state_, index) : NAN;
-    return std::abs(number) <= INT_MAX ? int(number) : GetValue(index).As<int>();
+    const double number = slots::Number(state_, index);
+    return std::abs(number) <= INT_MAX ? int(number) : Converted<int>(*this, index);
 }
 
 std::string_view Stack::GetText(int index) const {
@@ -117,14 +123,14 @@ Vec3 Stack::GetVec3(int index) const {
         for (; found < 3; ++found) {
             lua_pushlstring(state_, &"xyz"[found], 1);
             lua_rawget(state_, index);
-            const double number = lua_type(state_, -1) == LUA_TNUMBER ? lua_tonumber(state_, -1) : NAN;
+            const double number = slots::Number(state_, Top());
             lua_pop(state_, 1);
             if (!(std::abs(number) <= FLT_MAX)) break;
             vector[found] = float(number);
         }
         if (found == 3) return vector;
     }
-    return GetValue(index).As<Vec3>();
+    return Converted<Vec3>(*this, index);
 }
 
 Object* Stack::GetObject(int index, const ObjectType& type, bool required) const {
@@ -224,7 +230,7 @@ void Stack::PushList(Object* owner, void* list, const ListAccess& access) {
     lua_rawgeti(state_, LUA_REGISTRYINDEX, vm_.slots_.lists);
     lua_pushlightuserdata(state_, list);
     lua_rawget(state_, -2);
-    const Box* box = BoxAt(-1);
+    const Box* box = BoxAt(Top());
     const auto* known = box ? dynamic_cast<ListView*>(box->object.Get()) : nullptr;
     if (!known || !known->Shows(owner, access)) {
         lua_pop(state_, 1);

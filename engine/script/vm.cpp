@@ -5,6 +5,7 @@
 #include "engine/base/embedded_files.h"
 #include "engine/script/pb/module.h"
 #include "engine/script/script_value.h"
+#include "engine/script/stack_slots.h"
 
 extern "C" {
 int luaopen_cjson(lua_State*);
@@ -51,6 +52,7 @@ Vm::Vm(Binder binder, Component& routineDriver)
     : binder_(std::move(binder)), routineDriver_(&routineDriver), state_(luaL_newstate()) {
     if (!state_) throw Error("no memory for the Lua state");
     try {
+        slots::CheckLayout(state_);
         luaL_openlibs(state_);
         OpenModules();
         RunStartScript();

@@ -4,6 +4,7 @@
 #include <lua.hpp>
 
 #include "engine/script/script_value.h"
+#include "engine/script/stack_slots.h"
 #include "engine/script/vm.h"
 
 namespace engine {
@@ -70,13 +71,20 @@ const Overload& Choose(lua_State* state, Stack& stack, const BoundMember& member
     throw Error("no form of it takes ({})", kinds);
 }
 
+/// The upvalue of a bound function.
+struct Target {
+    const BoundMember* member;
+    const Overload* first;
+};
+
 template <bool choose>
 int Dispatch(lua_State* state) {
-    const auto& member = *static_cast<const BoundMember*>(lua_touserdata(state, lua_upvalueindex(1)));
+    const auto& target = *static_cast<const Target*>(slots::UpvalueUserdata(state));
+    const auto& member = *target.member;
     Stack stack(state, *member.vm);
     const Overload* overload = nullptr;
     try {
-        overload = choose ? &Choose(state, stack, member) : member.overloads.front().get();
+        overload = choose ? &Choose(state, stack, member) : target.first;
         if (const int results = overload->Call(stack); results != Stack::kYield) return results;
     } catch (const std::exception& error) {
         PushFailure(state, member, overload, stack.reading, error.what());
@@ -100,7 +108,7 @@ void Vm::Install(BoundClass& boundClass) {
     for (int kind = 0; kind < BoundMember::kKindCount; ++kind) lua_newtable(state_);
     for (BoundMember& member : boundClass.members) {
         member.vm = this;
-        lua_pushlightuserdata(state_, &member);
+        new (lua_newuserdata(state_, sizeof(Target))) Target{&member, member.overloads.front().get()};
         lua_pushcclosure(state_, member.overloads.size() > 1 || member.hasFallbacks ? Dispatch<true> : Dispatch<false>,
                          1);
         lua_setfield(state_, firstTable + member.kind, member.name.c_str());

@@ -93,7 +93,7 @@ local function objectMetatable(name, methods, getters, setters)
             local method = methods[key]
             if method then return method end
             local getter = getters[key]
-            if getter then return (getter(object)) end
+            if getter then return getter(object) end
             if getElement and type(key) == "number" then return (getElement(object, key)) end
             error(unknown(name, key), 2)
         end,
@@ -121,7 +121,7 @@ local function classMetatable(name, getters, setters, construct)
     return {
         __index = function(_, key)
             local getter = getters[key]
-            if getter then return (getter()) end
+            if getter then return getter() end
             error(unknown(name, key), 2)
         end,
         __newindex = function(_, key, value)

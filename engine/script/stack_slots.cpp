@@ -1,0 +1,32 @@
+#include "engine/script/stack_slots.h"
+
+#include <cmath>
+#include <lua.hpp>
+
+#include "engine/base/error.h"
+
+static_assert(LUAJIT_VERSION_NUM / 100 == 201 && sizeof(void*) == 8,
+              "stack_slots.h is written for LuaJIT 2.1 on 64 bits");
+
+namespace engine::slots {
+
+void CheckLayout(lua_State* state) {
+    const lua_CFunction compare = [](lua_State* call) {
+        lua_pushboolean(call, Count(call) == 3 && Number(call, 1) == 1.5 && std::isnan(Number(call, 2)) &&
+                                  std::isnan(Number(call, 3)) && !Userdata(call, 1, 7) && !Userdata(call, 2, 7) &&
+                                  !Userdata(call, 3, 8) && Userdata(call, 3, 7) == lua_touserdata(call, 3) &&
+                                  UpvalueUserdata(call) == lua_touserdata(call, lua_upvalueindex(1)));
+        return 1;
+    };
+    lua_newuserdata(state, 1);
+    lua_pushcclosure(state, compare, 1);
+    lua_pushnumber(state, 1.5);
+    lua_pushliteral(state, "seven 7");
+    lua_newuserdata(state, 7);
+    lua_call(state, 3, 1);
+    if (!lua_toboolean(state, -1))
+        throw Error("this build of LuaJIT lays out its stack in a way that the host does not know");
+    lua_pop(state, 1);
+}
+
+}  // namespace engine::slots
