@@ -1,0 +1,87 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "engine/assets/asset.h"
+
+namespace engine {
+
+namespace gl {
+class Device;
+struct MeshCopy;
+}  // namespace gl
+
+struct Vertex {
+    Vec3 position{0};
+    Color color;
+    Vec2 uv{0};
+    Vec2 uv1{0};  ///< For the lightmap, or whatever a shader makes of it.
+    Vec3 normal{0, 0, -1};
+};
+
+struct BoneWeights {
+    std::array<int, 4> bones{};  ///< The heaviest first.
+    Vec4 weights{0};
+};
+
+/// A run of a mesh's indices.
+struct IndexRange {
+    uint32_t first = 0, count = 0;
+};
+
+/// Triangles in memory; a front face winds clockwise. What has changed goes to the GPU when it is next drawn.
+class Mesh final : public Asset {
+public:
+    /// One input of `Combine`.
+    struct Piece {
+        const Mesh* mesh = nullptr;
+        int subMesh = 0;
+        Mat4 matrix{1};
+    };
+
+    Mesh() = default;
+    Mesh(const Mesh&) = delete;
+    Mesh& operator=(const Mesh&) = delete;
+
+    /// One sub-mesh for each piece, or one in all. Each piece's bones follow those of the piece before it, even where
+    /// both are of one mesh. Throws `Error` for a missing mesh or sub-mesh.
+    static Ref<Mesh> Combine(std::span<const Piece> pieces, bool mergeSubMeshes);
+    Ref<Mesh> Copy() const;
+
+    /// Without `subMeshes` all indices are one. Throws `Error` for an index or a range that is out of bounds.
+    void SetGeometry(std::vector<Vertex> vertices, std::vector<uint32_t> indices,
+                     std::vector<IndexRange> subMeshes = {});
+    void Clear() { SetGeometry({}, {}); }
+
+    const std::vector<Vertex>& Vertices() const { return vertices_; }
+    const std::vector<uint32_t>& Indices() const { return indices_; }
+    const std::vector<IndexRange>& SubMeshes() const { return subMeshes_; }
+    /// Vertices to change in place, at once. Only the span of those edited since the last draw is sent again.
+    std::span<Vertex> EditVertices(size_t first, size_t count);
+    std::span<Vertex> EditVertices() { return EditVertices(0, vertices_.size()); }
+
+    Bounds GetBounds() const;
+
+    // The skin, if it has one.
+    std::vector<BoneWeights> boneWeights;  ///< One for each vertex.
+    std::vector<Mat4> bindPoses;           ///< One for each bone: from the mesh's space to the bone's.
+    std::vector<std::string> boneNames;
+
+private:
+    friend class gl::Device;
+
+    std::vector<Vertex> vertices_;
+    std::vector<uint32_t> indices_;
+    std::vector<IndexRange> subMeshes_;
+    mutable std::optional<Bounds> bounds_;
+    mutable bool replaced_ = true;
+    mutable size_t editedBegin_ = 0, editedEnd_ = 0;
+    mutable std::shared_ptr<gl::MeshCopy> copy_;
+};
+
+}  // namespace engine

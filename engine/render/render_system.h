@@ -1,0 +1,66 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/base/callback.h"
+#include "engine/base/service.h"
+#include "engine/render/draw_list.h"
+#include "engine/render/sprite.h"
+
+namespace engine {
+
+/// Draws the frame: cameras with a target texture, the other cameras, and the overlay.
+class RenderSystem : public Service<RenderSystem> {
+public:
+    using AtlasReceiver = std::function<void(SpriteAtlas*)>;
+
+    RenderSystem();
+    ~RenderSystem();
+
+    /// Asked for an atlas by its tag, when a sprite needs it. It hands the atlas to the receiver, at once, later or
+    /// never.
+    Callback<void(const std::string&, AtlasReceiver)> atlasRequested;
+    /// Raised before a picture that is asked for outside the frame's drawing step, so that meshes can be brought up to
+    /// date.
+    Event<> beforeCapture;
+
+    /// The frame's step. Headless it draws nothing.
+    void DrawFrame();
+    /// Draws the whole screen as things are now, and gives the picture, which is opaque.
+    Ref<Texture> CaptureScreen();
+    /// Of the last frame or capture that was drawn.
+    int DrawCalls() const { return drawCalls_; }
+
+    /// The place of a name in the setting "sortingLayers", counted from that of "Default". 0 for an unknown name.
+    int SortingLayer(std::string_view name) const;
+
+private:
+    friend class Camera;
+    friend class Drawable;
+    friend class Material;
+    friend class Shader;
+    friend class Texture;
+
+    gl::Device& Device();
+    /// A null target is the window.
+    void DrawScreen(const RenderTexture* target);
+    void DrawPass(const Camera* camera, const RenderTexture* target);
+    void RenderNow(const Camera& camera);
+
+    std::unique_ptr<gl::Device> device_;
+    std::map<uint64_t, Drawable*> drawables_;  ///< In the order they were enabled.
+    uint64_t lastTicket_ = 0;
+    std::vector<Camera*> cameras_;
+    std::vector<std::string> sortingLayers_;
+    int drawCalls_ = 0;
+    bool capturing_ = false;
+
+    Ref<Texture> white_;
+    std::map<std::string, Ref<Shader>, std::less<>> shaders_;
+    std::map<std::string, Ref<Material>, std::less<>> materials_;
+};
+
+}  // namespace engine
