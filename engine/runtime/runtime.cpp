@@ -4,6 +4,7 @@
 #include <chrono>
 #include <thread>
 
+#include "engine/animation/animated.h"
 #include "engine/assets/asset_library.h"
 #include "engine/base/threads/main_queue.h"
 #include "engine/base/threads/worker_pool.h"
@@ -12,6 +13,7 @@
 #include "engine/http/http_client.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/tween/tween.h"
 
 namespace engine {
 namespace {
@@ -44,6 +46,8 @@ struct Runtime::Systems {
     Sweeper sweeper;
 
     Scheduler scheduler;
+    Tweens tweens;
+    Animations animations;
     World world;
     AssetLibrary assets{application.GameFolder()};
     WorkerPool workers;
@@ -78,6 +82,9 @@ void Runtime::Frame(double seconds) {
     s.world.Update();
 
     s.scheduler.Resume(Wait::Phase::AfterUpdate);
+    s.tweens.Step();
+
+    s.animations.Step();
 
     s.world.LateUpdate();
 
