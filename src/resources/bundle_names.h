@@ -13,6 +13,8 @@ enum class BundleGroup { General, FirstPriority, SecondPriority, OnDemand, None 
 struct BundleNames {
     static constexpr const char* kManifestBundle = "streamingassets";
     static constexpr const char* kManifestAsset = "AssetBundleManifest";
+    /// Stands before a version code in the group maps, and in what the on-demand fetch stores.
+    static constexpr const char* kVersionPrefix = "ab_";
     static constexpr const char* kConfigFolder = "Assets/Scripts/";
     static constexpr const char* kGeneralFolder = "Assets/NewRes/";
     static constexpr const char* s_ResABPathSelf_F = "Assets/Editor/AssetsBundle/Self_F/";

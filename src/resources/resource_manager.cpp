@@ -2,6 +2,7 @@
 
 #include "engine/assets/asset_library.h"
 #include "engine/base/files.h"
+#include "engine/device/application.h"
 #include "src/core/folder_roots.h"
 #include "src/core/script_route.h"
 
@@ -10,6 +11,8 @@ namespace GameHost {
 ENGINE_COMPONENT(ResourceManager);
 
 void ResourceManager::Awake() {
+    // Before the first one there is no save under way, so these are what a killed process has left.
+    if (!Instance) engine::RemoveTemporaryFiles(engine::Application::Get().PersistentDataPath());
     Instance = this;
     engine::AssetLibrary::Get().referenceFolders = {kGeneralFolder, s_ResABPathSelf_F, s_ResABPathSelf_B,
                                                     s_ResABPathNet};
@@ -17,7 +20,24 @@ void ResourceManager::Awake() {
 
 void ResourceManager::Initialize() { s_ResourceManager = this; }
 
-void ResourceManager::Update() { StartQueuedLoads(); }
+void ResourceManager::Update() {
+    StartQueuedLoads();
+    if (CanStartQuery() || CanStartSave()) StartRoutine(StartQueuedTasks());
+}
+
+// Each frame's run goes on by itself, so a slow query holds up one save and not the queue.
+engine::Routine ResourceManager::StartQueuedTasks() {
+    if (CanStartQuery()) {
+        engine::LogInfo("Update() 55555");
+        co_await GetResSize_Task(TakeQuery());
+        engine::LogInfo("Update() 666666");
+    }
+    if (CanStartSave()) {
+        engine::LogInfo("Update() 77777");
+        co_await SaveRes_LocalDownload_Task(TakeSave());
+        engine::LogInfo("Update() 888888");
+    }
+}
 
 bool ResourceManager::HasABFile(const std::string& abName) const { return HasFile(Util::DataPath() + abName); }
 

@@ -1,6 +1,10 @@
 #pragma once
 
 #include "src/resources/bundle_store.h"
+#include "src/resources/update/hot_update.h"
+#include "src/resources/update/network_loads.h"
+#include "src/resources/update/save_queue.h"
+#include "src/resources/update/size_queries.h"
 
 namespace GameHost {
 
@@ -10,7 +14,11 @@ class ResourceManager final : public engine::Component,
                               public engine::SingleInstance<ResourceManager>,
                               public BundleNames,
                               public BundleCatalog,
-                              public BundleStore {
+                              public BundleStore,
+                              public SaveQueue,
+                              public SizeQueries,
+                              public HotUpdate,
+                              public NetworkLoads {
 public:
     /// Set by `Initialize`; the script loader loads through it.
     static inline engine::Handle<ResourceManager> s_ResourceManager;
@@ -20,7 +28,7 @@ public:
     static inline float simulateNetworkLoadingMinTime = 0;
     static inline float simulateNetworkLoadingMaxTime = 3;
 
-    ResourceManager() : BundleStore(*this, *this) {}
+    ResourceManager() : BundleStore(*this, *this), HotUpdate(*this, *this, *this), NetworkLoads(*this, *this) {}
 
     void Initialize();
 
@@ -37,6 +45,7 @@ public:
 private:
     void Awake() override;
     void Update() override;
+    engine::Routine StartQueuedTasks();
 };
 
 }  // namespace GameHost

@@ -5,6 +5,7 @@
 #include "engine/device/settings.h"
 #include "src/core/folder_roots.h"
 #include "src/resources/resource_manager.h"
+#include "src/resources/update/thread_new_manager.h"
 #include "src/startup/lua_file_utils.h"
 #include "src/startup/lua_manager.h"
 
@@ -63,6 +64,7 @@ void GameMain::Start() {
     engine::SceneObject& object = GetObject();
     object.AddComponent<LuaManager>();
     object.AddComponent<ResourceManager>();
+    object.AddComponent<ThreadNewManager>();
 
     StartRoutine(InitNotch());
 }

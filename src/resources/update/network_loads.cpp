@@ -1,0 +1,82 @@
+#include "src/resources/update/network_loads.h"
+
+#include "engine/base/files.h"
+#include "engine/base/strings.h"
+#include "src/core/folder_roots.h"
+#include "src/core/game_settings.h"
+#include "src/core/script_route.h"
+#include "src/resources/update/save_queue.h"
+
+namespace GameHost {
+namespace {
+
+constexpr double kSettleSeconds = 0.02;
+
+ScriptRoute& Scripts() {
+    ScriptRoute* route = ScriptRoute::Find();
+    if (!route) throw engine::Error("there is no LuaManager");
+    return *route;
+}
+
+engine::Routine AwaitBody(engine::Ref<Fetch> fetch, std::string path, std::function<void(std::string)> use) {
+    co_await fetch->UntilDone();
+    co_await engine::UnscaledSeconds(kSettleSeconds);
+    if (fetch->response.Succeeded()) {
+        use(std::move(fetch->response.body));
+    } else {
+        engine::LogInfo("网络加载文件失败  {}", path);
+    }
+}
+
+}  // namespace
+
+void NetworkLoads::LoadRes_NetWork(const std::string& path, const std::string& savePath,
+                                   engine::Callback<void(std::optional<std::string>)> callBack) {
+    Load(FetchByMode(path, false), path, [=](std::string body) {
+        if (body.empty()) return callBack(std::nullopt);
+        if (savePath.empty()) return callBack(std::move(body));
+        const auto save = engine::New<SaveResData>(savePath, std::move(body), nullptr);
+        save->act_callBack = [callBack, bytes = save->byte_Data] { callBack(*bytes); };
+        SaveQueue::QueueSave(save);
+    });
+}
+
+void NetworkLoads::LoadLua_Local(const std::string& path, const engine::Callback<void()>& callBack) const {
+    constexpr size_t kExtensionSize = 4;
+    if (path.size() < kExtensionSize) throw engine::Error("\"{}\" has no extension", path);
+    Scripts().LuaDoFile(path.substr(0, path.size() - kExtensionSize));
+    callBack();
+}
+
+void NetworkLoads::LoadLua_NetWork(const std::string& path, engine::Callback<void()> callBack) {
+    if (!engine::StaysInsideFolder(path)) throw engine::Error("the path \"{}\" leaves its folder", path);
+    if (GameSettings::DebugMode == E_DebugMode::Local_Resouece) return LoadLua_Local(path, callBack);
+
+    Load(FetchByMode(path, true), path, [=](const std::string& body) {
+        SaveQueue::SaveRes_AddSaveData(Util::DataPath() + path, engine::DecodeText(body), [=] {
+            Scripts().LuaDoFile_NetWork(path);
+            callBack();
+        });
+    });
+}
+
+void NetworkLoads::LoadNet_Text(const std::string& path, engine::Callback<void(const std::string&)> callBack) {
+    Load(Fetch::FromServer({path}), path, [=](const std::string& body) { callBack(engine::DecodeText(body)); });
+}
+
+engine::Ref<Fetch> NetworkLoads::FetchByMode(const std::string& path, bool isCode) const {
+    const std::string file = catalog_.m_VersionData->version_type + path;
+    if (GameSettings::DebugMode == E_DebugMode::Local_AB) return Fetch::FromDisk(LocalBundleRoot() + file);
+    if (GameSettings::DebugMode == E_DebugMode::StreamingAssets_AB)
+        return Fetch::FromDisk(Util::AppContentPath() + file);
+
+    const std::string url = GameSettings::WebUrl + file;
+    if (isCode && !engine::IsSecureUrl(url)) throw engine::Error("{} must come over https, or from loopback", path);
+    return Fetch::FromServer({.url = url, .secureOnly = isCode});
+}
+
+void NetworkLoads::Load(engine::Ref<Fetch> fetch, const std::string& path, std::function<void(std::string)> use) {
+    owner_.StartRoutine(AwaitBody(std::move(fetch), path, std::move(use)));
+}
+
+}  // namespace GameHost

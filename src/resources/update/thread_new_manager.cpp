@@ -1,0 +1,132 @@
+#include "src/resources/update/thread_new_manager.h"
+
+#include "engine/base/files.h"
+#include "engine/scene/scene_object.h"
+#include "src/core/folder_roots.h"
+#include "src/core/game_settings.h"
+#include "src/resources/update/save_queue.h"
+#include "src/resources/update/size_queries.h"
+
+namespace GameHost {
+namespace {
+
+engine::Ref<Fetch> StartFetch(const std::string& address) {
+    const bool isLocal = GameSettings::DebugMode == E_DebugMode::Local_AB && address.starts_with(LocalBundleRoot());
+    return isLocal ? Fetch::FromDisk(address) : Fetch::FromServer({address});
+}
+
+}  // namespace
+
+ENGINE_COMPONENT(ThreadNewManager);
+
+void DownData::AddEvent() { ThreadNewManager::Instance->AddEvent(*this); }
+
+void ThreadNewManager::Awake() {
+    Instance = this;
+    GetObject().KeepAcrossScenes();
+}
+
+void ThreadNewManager::AddEvent(DownData& job) {
+    const auto [found, isNew] = dicDownFile.try_emplace(job.fileName, Entry{&job});
+    if (isNew) return Enqueue(job.fileName);
+
+    const Entry& entry = found->second;
+    entry.job->listCallBack.push_back(job.callBack);
+    if (entry.job->lv >= job.lv) return;
+    entry.job->lv = job.lv;
+    if (entry.stage != Entry::Stage::Waiting) return;
+    std::erase(dic_QueueData[entry.queueLevel], job.fileName);
+    Enqueue(job.fileName);
+}
+
+void ThreadNewManager::AddEvent(const std::vector<engine::Ref<DownData>>& jobs) {
+    for (const auto& job : jobs) AddEvent(*job);
+}
+
+void ThreadNewManager::RemoveEvent(int lv) {
+    const auto queue = dic_QueueData.extract(lv);
+    if (!queue) return;
+    for (const std::string& fileName : queue.mapped()) Drop(fileName);
+}
+
+double ThreadNewManager::GetDownValue() const { return ToKibibytes(mFileByteValue + mValue); }
+
+bool ThreadNewManager::IsSaving(const std::string& fileName) const {
+    const auto found = dicDownFile.find(fileName);
+    return found != dicDownFile.end() && found->second.stage == Entry::Stage::Saving;
+}
+
+void ThreadNewManager::Update() {
+    CountBytes();
+    if (m_downFileCount >= m_downFileMax) return;
+    for (auto& [level, queue] : dic_QueueData) {
+        if (level <= 0 || queue.empty()) continue;
+        std::string fileName = std::move(queue.front());
+        queue.pop_front();
+        StartRoutine(Run(std::move(fileName)));
+        return;
+    }
+}
+
+// A download's bytes pass from one sum to the other in one step, so that a loading bar never falls back.
+void ThreadNewManager::CountBytes() {
+    mValue = 0;
+    std::erase_if(listHostWebRequest, [this](const engine::Ref<Fetch>& fetch) {
+        (fetch->IsDone() ? mFileByteValue : mValue) += fetch->ReceivedBytes();
+        return fetch->IsDone();
+    });
+}
+
+void ThreadNewManager::Enqueue(const std::string& fileName) {
+    Entry& entry = dicDownFile.at(fileName);
+    entry.stage = Entry::Stage::Waiting;
+    entry.queueLevel = entry.job->lv;
+    dic_QueueData[entry.queueLevel].push_back(fileName);
+}
+
+engine::Routine ThreadNewManager::Run(std::string fileName) {
+    const engine::Ref<DownData> job = dicDownFile.at(fileName).job;
+    if (engine::FileExists(job->saveFile)) co_return Complete(fileName);
+
+    dicDownFile.at(fileName).stage = Entry::Stage::Running;
+    const engine::Ref<Fetch> fetch = listHostWebRequest.emplace_back(StartFetch(job->urlFile));
+    ++m_downFileCount;
+    co_await fetch->UntilDone();
+
+    engine::HttpResponse& response = fetch->response;
+    if (response.failure == engine::HttpFailure::Connection) {
+        engine::LogError("网络出错,重新下载:{}", job->urlFile);
+        Enqueue(fileName);
+    } else if (response.Succeeded() && !response.body.empty()) {
+        Save(fileName, std::move(response.body));
+    } else {
+        engine::LogError("下载失败 {}", fileName);
+        Drop(fileName);
+    }
+    // This frame's step is over, so the slot is next used in the frame after it.
+    --m_downFileCount;
+}
+
+void ThreadNewManager::Save(const std::string& fileName, std::string body) {
+    Entry& entry = dicDownFile.at(fileName);
+    entry.stage = Entry::Stage::Saving;
+    const auto save = engine::New<SaveResData>(entry.job->saveFile, std::move(body), nullptr);
+    save->act_callBack = {this, [=, this] { Complete(fileName); }};
+    save->onFailure = {this, [=, this] { Drop(fileName); }};
+    SaveQueue::QueueSave(save);
+}
+
+// The name is freed first: a callback that asks for the file again makes a new job, and not an endless list.
+void ThreadNewManager::Complete(const std::string& fileName) {
+    const engine::Ref<DownData> job = dicDownFile.extract(fileName).mapped().job;
+    std::vector<DownData::Done> callBacks = std::exchange(job->listCallBack, {});
+    callBacks.insert(callBacks.begin(), std::exchange(job->callBack, nullptr));
+    const std::string p = job->assetData_P, v = job->assetData_V;
+    for (const DownData::Done& callBack : callBacks) callBack(p, v);
+}
+
+void ThreadNewManager::Drop(const std::string& fileName) {
+    dicDownFile.extract(fileName).mapped().job->listCallBack.clear();
+}
+
+}  // namespace GameHost
