@@ -11,6 +11,7 @@
 #include "engine/device/application.h"
 #include "engine/device/settings.h"
 #include "engine/http/http_client.h"
+#include "engine/input/input.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
@@ -45,6 +46,7 @@ struct Runtime::Systems {
 
     Sweeper sweeper;
 
+    Input input;
     Scheduler scheduler;
     Tweens tweens;
     Animations animations;
@@ -69,6 +71,8 @@ void Runtime::Frame(double seconds) {
     const int fixedSteps = Time::Advance(seconds);
 
     MainQueue::Drain();
+
+    if (!s.input.Update()) s.application.Quit(0);
 
     s.world.StartNewComponents();
 
