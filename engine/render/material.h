@@ -47,7 +47,7 @@ public:
     int GetInt(std::string_view property) const { return ToInt(GetFloat(property)); }
     Color GetColor(std::string_view property) const { return Color::FromVec4(GetVector(property)); }
     Vec4 GetVector(std::string_view property) const;
-    /// Empty for a property that was never set.
+    /// Empty for a property that was never set and has no default.
     std::span<const Vec4> GetVectorArray(std::string_view property) const;
     /// May be null, which draws as white.
     Texture* GetTexture(std::string_view property) const;

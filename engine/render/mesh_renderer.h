@@ -50,8 +50,7 @@ public:
 private:
     void OnFieldsLoaded() override;
     void AddBatches(DrawList& list) override;
-    /// Null without a mesh.
-    const Mesh* Posed();
+    void Pose();
 
     Ref<Mesh> posed_;
 };

@@ -48,6 +48,7 @@ private:
     /// A null target is the window.
     void DrawScreen(const RenderTexture* target);
     void DrawPass(const Camera* camera, const RenderTexture* target);
+    void PrepareCapture();
     void RenderNow(const Camera& camera);
 
     std::unique_ptr<gl::Device> device_;

@@ -34,7 +34,7 @@ public:
     void Describe(Fields& fields) override;
 
 protected:
-    /// Called for each camera that may see it; calls `Add` for each draw call.
+    /// Called for each camera that may see it, right after `WorldBounds`; calls `Add` for each draw call.
     virtual void AddBatches(DrawList& list) = 0;
 
     /// A batch with the object's matrix, the lightmap, and the material at `index` or else that of "Sprites/Default".
@@ -49,6 +49,8 @@ protected:
     void OnDisable() override { SetDrawn(false); }
 
 private:
+    static constexpr const char* kDefaultShader = "Sprites/Default";
+
     void Submit(DrawList& list) final;
     void MakeOwn(Ref<Material>& material);
 

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <string>
-
 #include "engine/base/math.h"
 #include "engine/base/service.h"
 
@@ -9,10 +7,10 @@ struct SDL_Window;
 
 namespace engine {
 
-/// The window and its graphics context. Both are made when the first picture is drawn, which headless may be never.
+/// The window and its graphics context. Headless they are made when the first picture is drawn, which may be never.
 class Screen : public Service<Screen> {
 public:
-    /// Throws `Error` for a bad size in the application's settings.
+    /// Throws `Error` for a bad size in the application's settings, and when a window is wanted and cannot be had.
     explicit Screen(bool headless);
     ~Screen();
 
@@ -24,10 +22,10 @@ public:
     static void SetResolution(int width, int height, bool fullScreen);
 
     bool IsHeadless() const { return headless_; }
-    /// Null while there is none to be seen. From then on SDL's video and events are running.
+    /// Null when headless. Otherwise SDL's video and events are running.
     SDL_Window* Window() const { return headless_ ? nullptr : window_; }
 
-    /// At the top of the frame: opens a window that is to be seen, and follows its size and `neverSleep`.
+    /// At the top of the frame: follows the window's size and `neverSleep`.
     void Update();
     /// Makes window and context if need be. Throws `Error` when that fails.
     void Open();
@@ -36,9 +34,8 @@ public:
 private:
     void Close();
 
-    bool headless_, fullScreen_ = false, keptAwake_ = false;
-    int width_ = 450, height_ = 800;
-    std::string title_;
+    bool headless_, keptAwake_ = false;
+    int width_ = 1, height_ = 1;
     SDL_Window* window_ = nullptr;
     void* context_ = nullptr;
 };

@@ -4,6 +4,7 @@
 #include <memory>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "engine/assets/asset.h"
 
@@ -29,6 +30,8 @@ struct Program;
 /// It is given `v_color`, `v_uv`, `v_uv1`, `v_normal`, `v_local`, `v_world` and `u_time`; docs/formats.md has the rest.
 class Shader final : public Asset {
 public:
+    static constexpr int kOpaqueQueue = 2000;
+
     /// Throws `Error` for a bad `#pragma`.
     explicit Shader(std::string source);
 
@@ -36,6 +39,7 @@ public:
     static Shader* Find(std::string_view name);
 
     const std::string& Source() const { return source_; }
+    bool HasVertexStage() const { return hasVertexStage_; }
     int Queue() const { return queue_; }
     /// Whether it has a uniform or a default of that name.
     bool Declares(std::string_view property) const;
@@ -46,10 +50,11 @@ public:
 private:
     friend class gl::Device;
 
-    void ReadPragma(std::string_view line);
+    void ReadPragma(const std::vector<std::string>& words);
 
     std::string source_;
-    int queue_ = 2000;
+    int queue_ = kOpaqueQueue;
+    bool hasVertexStage_ = false;
     std::set<std::string, std::less<>> uniforms_;
     std::map<std::string, Vec4, std::less<>> defaults_;
     std::map<std::string, std::string, std::less<>> tags_;

@@ -22,6 +22,8 @@ public:
 private:
     void AddBatches(DrawList& list) override;
     bool IsOnePerObject() const override { return true; }
+    /// From the unflipped lower left corner to the object's space.
+    Vec2 Place(Vec2 fromCorner) const;
 
     std::optional<Vec2> size_;
     Ref<Mesh> mesh_;

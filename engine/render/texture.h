@@ -75,7 +75,10 @@ public:
 private:
     friend class gl::Device;
 
-    void MarkRows(int first, int count);
+    size_t Offset(int x, int y) const { return (size_t(y) * size_t(width_) + size_t(x)) * size_t(BytesPerPixel()); }
+    /// The first of some rows that are about to change.
+    uint8_t* EditRows(int first, int count);
+    void TakePixels(Texture& other);
 
     int width_, height_;
     TextureFormat format_;

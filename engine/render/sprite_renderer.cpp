@@ -1,0 +1,68 @@
+#include "engine/render/sprite_renderer.h"
+
+namespace engine {
+namespace {
+
+using Grid = std::array<Vec4, 4>;
+
+void BuildCells(const Grid& grid, Mesh& mesh) {
+    std::vector<Vertex> vertices;
+    std::vector<uint32_t> indices;
+    for (uint32_t row = 0; row < 4; ++row) {
+        for (uint32_t column = 0; column < 4; ++column) {
+            Vertex& vertex = vertices.emplace_back();
+            vertex.position = {grid[column].x, grid[row].y, 0};
+            vertex.uv = vertex.uv1 = {grid[column].z, grid[row].w};
+            if (row == 3 || column == 3 || grid[column].x == grid[column + 1].x || grid[row].y == grid[row + 1].y) continue;
+            const uint32_t at = row * 4 + column;
+            indices.insert(indices.end(), {at, at + 4, at + 5, at + 5, at + 1, at});
+        }
+    }
+    mesh.SetGeometry(std::move(vertices), std::move(indices));
+}
+
+}  // namespace
+
+ENGINE_COMPONENT(SpriteRenderer);
+
+Vec2 SpriteRenderer::Size() const {
+    if (size_) return *size_;
+    return sprite ? sprite->GetRect().Size() / sprite->pixelsPerUnit : Vec2(0);
+}
+
+Vec2 SpriteRenderer::Place(Vec2 fromCorner) const {
+    return (fromCorner - sprite->pivot * Size()) * Vec2(flipX ? -1 : 1, flipY ? -1 : 1);
+}
+
+Bounds SpriteRenderer::LocalBounds() {
+    if (!sprite) return {};
+    const Vec3 a(Place(Vec2(0)), 0), b(Place(Size()), 0);
+    return {glm::min(a, b), glm::max(a, b)};
+}
+
+void SpriteRenderer::Describe(Fields& fields) {
+    Renderer::Describe(fields);
+    fields("sprite", sprite)("color", color)("flipX", flipX)("flipY", flipY)("size", size_);
+}
+
+void SpriteRenderer::AddBatches(DrawList& list) {
+    const Texture* texture = sprite ? sprite->GetTexture() : nullptr;
+    if (!texture) return;
+
+    const Vec2 size = Size();
+    const Vec4 border = sprite->border / sprite->pixelsPerUnit, outer = sprite->OuterUv(), inner = sprite->InnerUv();
+    const Vec2 low(border.x, border.y), high(border.z, border.w);
+    // Borders that are together wider than the sprite is drawn shrink to meet.
+    const Vec2 fit = glm::min(Vec2(1), size / glm::max(low + high, 1e-6f));
+    const Grid grid{Vec4(Place(Vec2(0)), outer.x, outer.y), Vec4(Place(low * fit), inner.x, inner.y),
+                    Vec4(Place(size - high * fit), inner.z, inner.w), Vec4(Place(size), outer.z, outer.w)};
+    if (!mesh_) mesh_ = New<Mesh>();
+    if (grid != std::exchange(grid_, grid)) BuildCells(grid, *mesh_);
+
+    Batch batch = MakeBatch(*mesh_);
+    batch.texture = texture;
+    batch.tint = color;
+    Add(list, batch);
+}
+
+}  // namespace engine
