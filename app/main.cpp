@@ -3,7 +3,9 @@
 #include <cstdlib>
 
 #include "app/host.h"
+#include "engine/base/files.h"
 #include "engine/device/application.h"
+#include "engine/render/render_system.h"
 #include "engine/scene/time.h"
 
 namespace {
@@ -15,6 +17,7 @@ struct Options {
     engine::RuntimeOptions runtime;
     int mode = 3;
     int64_t frames = 0;  ///< 0 for no limit.
+    std::string screenshot;
 };
 
 volatile std::sig_atomic_t stopRequested = 0;
@@ -53,6 +56,7 @@ void Declare(CLI::App& command, Options& options) {
         ->capture_default_str();
     command.add_flag("--headless", runtime.headless, "Use no display and no sound card");
     command.add_option("--frames", options.frames, "Stop after so many frames")->check(CLI::PositiveNumber);
+    command.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG file");
     command.add_option_function<double>(
         "--step",
         [&runtime](double seconds) {
@@ -66,6 +70,9 @@ void Declare(CLI::App& command, Options& options) {
 int Play(const Options& options) {
     app::Host host(options.runtime, GameHost::E_DebugMode(options.mode));
     host.Run([&] { return stopRequested || engine::Time::frameCount == options.frames; });
+    if (!options.screenshot.empty()) {
+        engine::WriteFile(options.screenshot, engine::RenderSystem::Get().CaptureScreen()->EncodeToPng());
+    }
     return engine::Application::Get().ExitCode().value_or(0);
 }
 

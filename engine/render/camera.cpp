@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <glm/ext/matrix_clip_space.hpp>
+#include <glm/ext/quaternion_common.hpp>
 
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
@@ -34,7 +35,8 @@ Mat4 Camera::ProjectionMatrix() const {
 }
 
 Vec2 Camera::ViewSizeAt(float distance) const {
-    const float half = orthographic ? orthographicSize : distance * std::tan(glm::radians(std::clamp(fieldOfView, 1e-3f, 179.f)) / 2);
+    const float half =
+        orthographic ? orthographicSize : distance * std::tan(glm::radians(std::clamp(fieldOfView, 1e-3f, 179.f)) / 2);
     return Vec2(Aspect(), 1) * 2.f * half;
 }
 

@@ -5,6 +5,21 @@
 
 namespace engine {
 
+Ref<Mesh> Mesh::FromTriangles(const std::vector<Vec3>& positions, std::vector<uint32_t> indices,
+                              const std::optional<std::vector<Vec2>>& uv) {
+    if (uv && uv->size() != positions.size())
+        throw Error("{} texture coordinates for {} vertices", uv->size(), positions.size());
+    std::vector<Vertex> vertices(positions.size());
+    for (size_t i = 0; i < vertices.size(); ++i) {
+        vertices[i].position = positions[i];
+        if (uv) vertices[i].uv = vertices[i].uv1 = (*uv)[i];
+    }
+    Ref<Mesh> mesh = New<Mesh>();
+    mesh->SetGeometry(std::move(vertices), std::move(indices));
+    mesh->SmoothNormals(mesh->subMeshes_.front());
+    return mesh;
+}
+
 Ref<Mesh> Mesh::Combine(std::span<const Piece> pieces, bool mergeSubMeshes) {
     constexpr uint32_t kUnused = UINT32_MAX;
     Ref<Mesh> combined = New<Mesh>();
@@ -31,12 +46,14 @@ Ref<Mesh> Mesh::Combine(std::span<const Piece> pieces, bool mergeSubMeshes) {
             Vertex& vertex = to.vertices_.emplace_back(from.vertices_[i]);
             vertex.position = TransformPoint(piece.matrix, vertex.position);
             vertex.normal = Normalized(normalMatrix * vertex.normal);
-            BoneWeights& weights = to.boneWeights.emplace_back(i < from.boneWeights.size() ? from.boneWeights[i] : BoneWeights());
+            BoneWeights& weights =
+                to.boneWeights.emplace_back(i < from.boneWeights.size() ? from.boneWeights[i] : BoneWeights());
             for (int& bone : weights.bones) bone = size_t(bone) < from.bindPoses.size() ? bone + firstBone : -1;
         }
         for (uint32_t index : indices) to.indices_.push_back(places[index]);
         if (glm::determinant(piece.matrix) < 0) {
-            for (size_t i = firstIndex; i + 2 < to.indices_.size(); i += 3) std::swap(to.indices_[i], to.indices_[i + 1]);
+            for (size_t i = firstIndex; i + 2 < to.indices_.size(); i += 3)
+                std::swap(to.indices_[i], to.indices_[i + 1]);
         }
         to.subMeshes_.push_back({uint32_t(firstIndex), range.count});
 
@@ -84,6 +101,19 @@ std::span<Vertex> Mesh::EditVertices(size_t first, size_t count) {
     editedEnd_ = std::max(editedEnd_, first + count);
     bounds_.reset();
     return std::span(vertices_).subspan(first, count);
+}
+
+void Mesh::SmoothNormals(IndexRange subMesh) {
+    const std::span<Vertex> vertices = EditVertices();
+    const auto indices = std::span(indices_).subspan(subMesh.first, subMesh.count / 3 * 3);
+    for (uint32_t index : indices) vertices[index].normal = Vec3(0);
+    for (size_t i = 0; i < indices.size(); i += 3) {
+        const auto corner = [&](size_t k) -> Vertex& { return vertices[indices[i + k]]; };
+        const auto edge = [&](size_t k) { return Normalized(corner(k).position - corner(0).position); };
+        const Vec3 face = glm::cross(edge(1), edge(2));
+        for (size_t k = 0; k < 3; ++k) corner(k).normal += face;
+    }
+    for (uint32_t index : indices) vertices[index].normal = Normalized(vertices[index].normal);
 }
 
 Bounds Mesh::GetBounds() const {

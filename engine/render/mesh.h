@@ -48,6 +48,9 @@ public:
     Mesh(const Mesh&) = delete;
     Mesh& operator=(const Mesh&) = delete;
 
+    /// With smooth normals. Throws `Error` for a bad index, and unless `uv` has one for each position.
+    static Ref<Mesh> FromTriangles(const std::vector<Vec3>& positions, std::vector<uint32_t> indices,
+                                   const std::optional<std::vector<Vec2>>& uv);
     /// One sub-mesh for each piece, or one in all. Each piece's bones follow those of the piece before it, even where
     /// both are of one mesh. Throws `Error` for a missing mesh or sub-mesh.
     static Ref<Mesh> Combine(std::span<const Piece> pieces, bool mergeSubMeshes);
@@ -65,6 +68,8 @@ public:
     std::span<Vertex> EditVertices(size_t first, size_t count);
     std::span<Vertex> EditVertices() { return EditVertices(0, vertices_.size()); }
 
+    /// Gives the vertices of a sub-mesh the mean normal of the faces around them.
+    void SmoothNormals(IndexRange subMesh);
     Bounds GetBounds() const;
 
     // The skin, if it has one.

@@ -22,7 +22,7 @@ public:
 
     /// Asked for an atlas by its tag, when a sprite needs it. It hands the atlas to the receiver, at once, later or
     /// never.
-    Callback<void(const std::string&, AtlasReceiver)> atlasRequested;
+    std::function<void(const std::string&, AtlasReceiver)> atlasRequested;
     /// Raised before a picture that is asked for outside the frame's drawing step, so that meshes can be brought up to
     /// date.
     Event<> beforeCapture;

@@ -12,6 +12,9 @@
 #include "engine/device/settings.h"
 #include "engine/http/http_client.h"
 #include "engine/input/input.h"
+#include "engine/render/lighting.h"
+#include "engine/render/render_system.h"
+#include "engine/render/screen.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
 #include "engine/tween/tween.h"
@@ -39,13 +42,17 @@ std::string ExtraCaFile(const Application& application) {
 
 /// Made from top to bottom, and destroyed from bottom to top. None does any work until it is used.
 struct Runtime::Systems {
-    explicit Systems(const RuntimeOptions& options) : application(options.gameFolder, options.persistentFolder) {}
+    explicit Systems(const RuntimeOptions& options)
+        : application(options.gameFolder, options.persistentFolder), screen(options.headless) {}
 
     Application application;
     Settings settings{application.PersistentDataPath() + "/settings.sqlite"};
+    Screen screen;
 
     Sweeper sweeper;
 
+    RenderSystem render;
+    Lighting lighting;
     Input input;
     Scheduler scheduler;
     Tweens tweens;
@@ -73,6 +80,7 @@ void Runtime::Frame(double seconds) {
     MainQueue::Drain();
 
     if (!s.input.Update()) s.application.Quit(0);
+    s.screen.Update();
 
     s.world.StartNewComponents();
 
@@ -91,6 +99,8 @@ void Runtime::Frame(double seconds) {
     s.animations.Step();
 
     s.world.LateUpdate();
+
+    s.render.DrawFrame();
 
     s.scheduler.Resume(Wait::Phase::EndOfFrame);
 

@@ -3,6 +3,7 @@
 #include "engine/base/files.h"
 #include "engine/device/application.h"
 #include "engine/device/settings.h"
+#include "engine/render/lighting.h"
 #include "src/core/folder_roots.h"
 #include "src/resources/resource_manager.h"
 #include "src/resources/update/thread_new_manager.h"
@@ -65,6 +66,7 @@ void GameMain::Start() {
     object.AddComponent<LuaManager>();
     object.AddComponent<ResourceManager>();
     object.AddComponent<ThreadNewManager>();
+    engine::Lighting::Get().ambientMode = engine::AmbientMode::Flat;
 
     StartRoutine(InitNotch());
 }

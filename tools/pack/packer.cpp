@@ -8,6 +8,7 @@
 #include "engine/base/files.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
+#include "tools/pack/atlases.h"
 
 namespace pack {
 namespace {
@@ -75,6 +76,10 @@ void AddFile(const std::string& name, std::string content, Bundles& bundles, Sou
     SourceAsset asset{name, isScene ? BundleNames::s_AB_Scene + engine::ToLower(stem) : BundleNames::BundleOf(stem),
                       content};
     if (IsDataAsset(name)) CollectTexts(engine::ParseJson(content), asset.texts);
+    // Wherever an image is copied, its settings go too.
+    if (const std::string extension = engine::ToLower(engine::Extension(name));
+        extension == ".png" || extension.starts_with(".jp"))
+        asset.texts.insert(engine::ToLower(stem) + engine::ImageSettings::kExtension);
 
     const bool isNew = !bundles.contains(asset.bundle);
     Bundle& bundle = bundles[asset.bundle];
@@ -86,6 +91,29 @@ void AddFile(const std::string& name, std::string content, Bundles& bundles, Sou
     bundle.entries[name] = std::move(content);
     if (auto [other, added] = assets.emplace(engine::ToLower(path), std::move(asset)); !added) {
         throw Error("{} has the same asset path", other->second.entry);
+    }
+}
+
+/// Replaces each atlas's list of images by a texture in the same bundle.
+void PackAtlases(SourceAssets& assets, Bundles& bundles) {
+    const auto read = [&](const std::string& path) {
+        auto found = assets.find(engine::ToLower(path));
+        return found == assets.end() ? std::nullopt : std::optional(found->second.content);
+    };
+    for (auto& [path, asset] : assets) {
+        if (!path.ends_with(".spriteatlas")) continue;
+        std::optional<PackedAtlas> packed;
+        try {
+            packed = PackAtlas(path, asset.content, read);
+        } catch (const Error& error) {
+            throw Error("{}: {}", asset.entry, error.what());
+        }
+        if (!packed) continue;
+        auto& entries = bundles.at(asset.bundle).entries;
+        entries[asset.entry] = asset.content = packed->json;
+        entries[asset.entry + kAtlasTextureSuffix] = packed->png;
+        asset.texts = {path + kAtlasTextureSuffix};
+        assets[path + kAtlasTextureSuffix] = {asset.entry + kAtlasTextureSuffix, asset.bundle, packed->png, {}};
     }
 }
 
@@ -133,6 +161,7 @@ Bundles CollectBundles(const std::string& source) {
             throw Error("{}: {}", name, error.what());
         }
     }
+    PackAtlases(assets, bundles);
     FollowReferences(assets, bundles);
 
     nlohmann::json manifest = nlohmann::json::object();

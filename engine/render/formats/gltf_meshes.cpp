@@ -34,7 +34,8 @@ public:
         // Each term is bounded first, so that the sum cannot overflow.
         const size_t size = buffer.size();
         if (Count() == 0 || std::max({view.byteOffset, accessor_.byteOffset, Count()}) > size ||
-            view.byteOffset + accessor_.byteOffset + (Count() - 1) * stride_ + size_t(componentSize_ * components_) > size) {
+            view.byteOffset + accessor_.byteOffset + (Count() - 1) * stride_ + size_t(componentSize_ * components_) >
+                size) {
             throw Error("accessor {} reaches outside its buffer", index);
         }
         data_ = buffer.data() + view.byteOffset + accessor_.byteOffset;
@@ -48,7 +49,8 @@ public:
         switch (accessor_.componentType) {
             case TINYGLTF_COMPONENT_TYPE_FLOAT: return Load<float>(at);
             case TINYGLTF_COMPONENT_TYPE_UNSIGNED_BYTE: return Load<uint8_t>(at) / (accessor_.normalized ? 255. : 1);
-            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT: return Load<uint16_t>(at) / (accessor_.normalized ? 65535. : 1);
+            case TINYGLTF_COMPONENT_TYPE_UNSIGNED_SHORT:
+                return Load<uint16_t>(at) / (accessor_.normalized ? 65535. : 1);
             case TINYGLTF_COMPONENT_TYPE_UNSIGNED_INT: return Load<uint32_t>(at);
             default: throw Error("an accessor has the component type {}", accessor_.componentType);
         }
@@ -90,10 +92,10 @@ tinygltf::Model Parse(const std::string& bytes) {
     tinygltf::Model model;
     std::string error, warning;
     const auto size = unsigned(bytes.size());
-    const bool parsed =
-        bytes.starts_with("glTF")
-            ? parser.LoadBinaryFromMemory(&model, &error, &warning, reinterpret_cast<const unsigned char*>(bytes.data()), size)
-            : parser.LoadASCIIFromString(&model, &error, &warning, bytes.data(), size, "");
+    const bool parsed = bytes.starts_with("glTF")
+                            ? parser.LoadBinaryFromMemory(&model, &error, &warning,
+                                                          reinterpret_cast<const unsigned char*>(bytes.data()), size)
+                            : parser.LoadASCIIFromString(&model, &error, &warning, bytes.data(), size, "");
     if (!parsed) throw Error("it is no self-contained glTF model: {}", Trim(error));
     return model;
 }
@@ -102,7 +104,7 @@ struct Geometry {
     std::vector<Vertex> vertices;
     std::vector<BoneWeights> weights;
     std::vector<uint32_t> indices;
-    std::vector<IndexRange> subMeshes;
+    std::vector<IndexRange> subMeshes, withoutNormals;
 };
 
 BoneWeights HeaviestFirst(Vec4 bones, Vec4 weights) {
@@ -114,18 +116,6 @@ BoneWeights HeaviestFirst(Vec4 bones, Vec4 weights) {
         sorted.weights[i] = weights[order[size_t(i)]];
     }
     return sorted;
-}
-
-/// For a model without normals: the mean of the faces around each vertex.
-void SmoothNormals(Geometry& geometry, size_t firstVertex, size_t firstIndex) {
-    const auto added = std::span(geometry.vertices).subspan(firstVertex);
-    for (Vertex& vertex : added) vertex.normal = Vec3(0);
-    for (size_t i = firstIndex; i < geometry.indices.size(); i += 3) {
-        const auto corner = [&](size_t k) -> Vertex& { return geometry.vertices[geometry.indices[i + k]]; };
-        const Vec3 face = glm::cross(corner(1).position - corner(0).position, corner(2).position - corner(0).position);
-        for (size_t k = 0; k < 3; ++k) corner(k).normal += face;
-    }
-    for (Vertex& vertex : added) vertex.normal = Normalized(vertex.normal);
 }
 
 void AddPrimitive(const tinygltf::Model& model, const tinygltf::Primitive& primitive, Geometry& geometry) {
@@ -147,7 +137,8 @@ void AddPrimitive(const tinygltf::Model& model, const tinygltf::Primitive& primi
         if (colors) vertex.color = Color::FromVec4(colors->Vector(i));
         if (uv) vertex.uv = upright(uv->Vector(i));
         vertex.uv1 = uv1 ? upright(uv1->Vector(i)) : vertex.uv;
-        geometry.weights.push_back(joints && weights ? HeaviestFirst(joints->Vector(i), weights->Vector(i)) : BoneWeights());
+        geometry.weights.push_back(joints && weights ? HeaviestFirst(joints->Vector(i), weights->Vector(i))
+                                                     : BoneWeights());
     }
 
     const auto indices = primitive.indices < 0 ? std::nullopt : std::optional(Elements(model, primitive.indices));
@@ -160,7 +151,7 @@ void AddPrimitive(const tinygltf::Model& model, const tinygltf::Primitive& primi
         }
     }
     geometry.subMeshes.push_back({uint32_t(firstIndex), uint32_t(count)});
-    if (!normals) SmoothNormals(geometry, firstVertex, firstIndex);
+    if (!normals) geometry.withoutNormals.push_back(geometry.subMeshes.back());
 }
 
 void ReadSkin(const tinygltf::Model& model, const tinygltf::Skin& skin, Mesh& mesh) {
@@ -187,6 +178,7 @@ Ref<Asset> DecodeMesh(AssetSource& source) {
     for (const tinygltf::Primitive& primitive : found->primitives) AddPrimitive(model, primitive, geometry);
     Ref<Mesh> mesh = New<Mesh>();
     mesh->SetGeometry(std::move(geometry.vertices), std::move(geometry.indices), std::move(geometry.subMeshes));
+    for (IndexRange subMesh : geometry.withoutNormals) mesh->SmoothNormals(subMesh);
 
     for (const tinygltf::Node& node : model.nodes) {
         if (node.mesh != found - model.meshes.begin() || node.skin < 0) continue;
