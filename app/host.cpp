@@ -15,11 +15,13 @@ namespace app {
 namespace {
 
 void LoadDefaultScene() {
-    engine::AssetStore& resources = engine::AssetLibrary::Get().Resources();
-    engine::AssetSource source(resources, "the default scene", "");
-    engine::LoadScene("Main", engine::ParseJson(engine::EmbeddedFile("app/default.scene").value()), source, false);
-    GameHost::GameMain::s_Instance->ab_Lua_Base =
-        resources.Load<engine::TextAsset>(GameHost::BundleNames::s_AB_Lua_Base);
+    engine::AssetLibrary& library = engine::AssetLibrary::Get();
+    library.builtInScenes["Main"] = engine::EmbeddedFile("app/default.scene").value();
+    engine::LoadScene("Main", false);
+    // Unless the game has a scene "Main" of its own that says otherwise.
+    GameHost::GameMain* main = GameHost::GameMain::s_Instance.Get();
+    if (!main || main->ab_Lua_Base) return;
+    main->ab_Lua_Base = library.Resources().Load<engine::TextAsset>(GameHost::BundleNames::s_AB_Lua_Base);
 }
 
 }  // namespace

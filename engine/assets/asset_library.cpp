@@ -13,6 +13,11 @@ AssetLibrary::~AssetLibrary() {
     scenes_.DestroyAssets();
 }
 
+void AssetLibrary::UnloadUnusedAssets() {
+    resources_.DropUnusedAssets();
+    for (const Ref<AssetBundle>& bundle : bundles_) bundle->DropUnusedAssets();
+}
+
 AssetLibrary::Location AssetLibrary::Locate(std::string_view reference, AssetStore* first) {
     const std::string file(reference.substr(0, reference.rfind('#')));
     std::vector<std::string> folders = referenceFolders;

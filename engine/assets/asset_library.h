@@ -23,6 +23,12 @@ public:
     /// The folders under which bundles name their assets; a reference leaves its folder out.
     std::vector<std::string> referenceFolders;
 
+    /// The text of scenes that are compiled in, by name. A scene file of the same name comes first.
+    std::unordered_map<std::string, std::string> builtInScenes;
+
+    /// Lets go of the loaded assets that nothing else holds; they are decoded again when next asked for.
+    void UnloadUnusedAssets();
+
     /// The built-in resource store.
     FolderStore& Resources() { return resources_; }
     /// The scenes shipped with the application.

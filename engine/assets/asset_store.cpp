@@ -87,6 +87,16 @@ void AssetStore::SetNames(std::vector<std::string> names) {
     for (size_t i = 0; i < names_.size(); ++i) indices_.emplace(ToLower(names_[i]), i);
 }
 
+void AssetStore::DropUnusedAssets() {
+    for (auto& [key, asset] : assets_) {
+        // A template's objects are held by weak handles, which say nothing of whether it is in use.
+        if (key.second == typeid(Template)) continue;
+        const Handle<Asset> survivor = std::exchange(asset, nullptr);
+        asset = survivor;
+    }
+    std::erase_if(assets_, [](const auto& entry) { return !entry.second; });
+}
+
 void AssetStore::DestroyAssets() {
     for (const auto& [key, asset] : std::exchange(assets_, {})) {
         if (asset) asset->Destroy();
@@ -106,11 +116,11 @@ AssetBundle::AssetBundle(std::string name, ZipArchive archive) : name_(std::move
     AssetLibrary::Get().Add(*this);
 }
 
-void AssetBundle::Unload() {
+void AssetBundle::Unload(bool destroyAssets) {
     if (!IsAlive()) return;
     if (AssetLibrary* library = AssetLibrary::Find()) library->Remove(*this);
     Retire();
-    DestroyAssets();
+    if (destroyAssets) DestroyAssets();
     SetNames({});
     archive_.reset();
 }

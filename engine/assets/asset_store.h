@@ -31,6 +31,8 @@ public:
     }
     Object* Load(std::string_view name, const ObjectType& type);
 
+    void DropUnusedAssets();
+
 protected:
     void SetNames(std::vector<std::string> names);
     void DestroyAssets();
@@ -61,8 +63,8 @@ public:
 
     const std::string& Name() const { return name_; }
 
-    /// Closes it, and destroys every asset that was loaded from it.
-    void Unload();
+    /// Closes it. The assets that were loaded from it are destroyed, or else live for as long as they are used.
+    void Unload(bool destroyAssets = true);
 
 private:
     std::string ReadEntry(size_t index) const override;

@@ -3,7 +3,6 @@
 #include "engine/assets/asset_library.h"
 #include "engine/base/files.h"
 #include "engine/base/strings.h"
-#include "engine/scene/blueprint.h"
 
 namespace engine {
 namespace {
@@ -23,7 +22,6 @@ AssetLibrary::Location FindScene(const std::string& name) {
             if (ToLower(FileName(entry)) == file) return {bundle->Get(), entry};
         }
     }
-    if (!library.Scenes().Contains(file)) throw Error("there is no scene \"{}\"", name);
     return {&library.Scenes(), name + ".scene"};
 }
 
@@ -34,30 +32,33 @@ void Template::Destroy() {
     Asset::Destroy();
 }
 
-Scene& LoadScene(const std::string& name, bool additive) {
-    const auto [store, file] = FindScene(name);
-    AssetSource source(*store, file, "");
+SceneFile::SceneFile(std::string name) : name_(std::move(name)) {
+    const auto [store, file] = FindScene(name_);
+    store_ = store;
+    file_ = file;
+    const auto& builtIn = AssetLibrary::Get().builtInScenes;
+    if (!store->Contains(file) && !builtIn.contains(name_)) throw Error("there is no scene \"{}\"", name_);
     try {
-        return LoadScene(name, source.Json(), source, additive);
+        const Value content = ParseJson(store->Contains(file) ? store->Read(file) : builtIn.at(name_));
+        Fields::Load(content, nullptr, [&](Fields& fields) { fields("objects", roots_); });
     } catch (const Error& error) {
-        throw Error("{}: {}", file, error.what());
+        throw Error("{}: {}", file_, error.what());
     }
 }
 
-Scene& LoadScene(const std::string& name, const Value& content, AssetSource& source, bool additive) {
-    std::vector<Blueprint> roots;
-    Fields::Load(content, nullptr, [&](Fields& fields) { fields("objects", roots); });
-
+Scene& SceneFile::Build(bool additive) const {
+    if (!store_) throw Error("{}: its bundle was released while it loaded", file_);
+    AssetSource source(*store_, file_, "");
     World& world = World::Get();
     const std::vector<Scene*> former = additive ? std::vector<Scene*>() : world.Scenes();
-    Scene& scene = world.AddScene(name);
+    Scene& scene = world.AddScene(name_);
     for (Scene* old : former) world.UnloadScene(*old);
-    if (!scene.IsAlive()) throw Error("it was unloaded while it loaded");
     try {
-        Blueprint::Build(roots, scene, nullptr, &source);
-    } catch (const Error&) {
+        if (!scene.IsAlive()) throw Error("it was unloaded while it loaded");
+        Blueprint::Build(roots_, scene, nullptr, &source);
+    } catch (const Error& error) {
         world.UnloadScene(scene);
-        throw;
+        throw Error("{}: {}", file_, error.what());
     }
     return scene;
 }

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "engine/assets/asset_store.h"
+#include "engine/scene/blueprint.h"
 #include "engine/scene/world.h"
 
 namespace engine {
@@ -22,12 +23,22 @@ private:
     Handle<SceneObject> root_;
 };
 
-/// Loads the scene of that name at once, from the newest open bundle that has it or else from the application's. Unless
-/// `additive`, it replaces the loaded scenes. Throws `Error` when there is none or its file does not parse, and then
-/// nothing has changed; a field that does not fit is found only after the old scenes have gone.
-Scene& LoadScene(const std::string& name, bool additive);
+/// A ".scene" file that has been read, and not built yet. Failures throw an `Error` that names it.
+class SceneFile {
+public:
+    /// From the newest open bundle that has a scene of that name, or else from the application's.
+    explicit SceneFile(std::string name);
 
-/// The same from a scene file's content.
-Scene& LoadScene(const std::string& name, const Value& content, AssetSource& source, bool additive);
+    /// Unless `additive`, it replaces the loaded scenes. A stored field that does not fit is found only now, after
+    /// those have gone.
+    Scene& Build(bool additive) const;
+
+private:
+    std::string name_, file_;
+    Handle<AssetStore> store_;
+    std::vector<Blueprint> roots_;
+};
+
+inline Scene& LoadScene(std::string name, bool additive) { return SceneFile(std::move(name)).Build(additive); }
 
 }  // namespace engine
