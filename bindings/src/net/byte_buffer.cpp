@@ -1,0 +1,31 @@
+#include "src/net/byte_buffer.h"
+
+#include "bindings/bindings.h"
+
+using namespace GameHost;
+
+BINDINGS(lua) {
+    lua.Class<ByteBuffer>("GameHost.ByteBuffer")
+        .Constructor<std::optional<std::string>>({"bytes"})
+        .Method("WriteByte", &ByteBuffer::WriteByte, {"v"})
+        .Method("WriteShort", &ByteBuffer::WriteShort, {"v"})
+        .Method("WriteInt", &ByteBuffer::WriteInt, {"v"})
+        .Method("WriteLong", &ByteBuffer::WriteLong, {"v"})
+        .Method("WriteFloat", &ByteBuffer::WriteFloat, {"v"})
+        .Method("WriteDouble", &ByteBuffer::WriteDouble, {"v"})
+        .Method("WriteString", &ByteBuffer::WriteString, {"v"})
+        .Method("WriteBytes", &ByteBuffer::WriteBytes, {"v"})
+        .Method("WriteBuffer", &ByteBuffer::WriteBuffer, {"strBuffer"})
+        .Method("ReadByte", &ByteBuffer::ReadByte)
+        .Method("ReadShort", &ByteBuffer::ReadShort)
+        .Method("ReadInt", &ByteBuffer::ReadInt)
+        .Method("ReadLong", &ByteBuffer::ReadLong)
+        .Method("ReadFloat", &ByteBuffer::ReadFloat)
+        .Method("ReadDouble", &ByteBuffer::ReadDouble)
+        .Method("ReadString", &ByteBuffer::ReadString)
+        .Method("ReadBytes", &ByteBuffer::ReadBytes)
+        .Method("ReadBuffer", &ByteBuffer::ReadBuffer)
+        .Method("ToBytes", &ByteBuffer::ToBytes)
+        .Method("Flush", &ByteBuffer::Flush)
+        .Method("Close", &ByteBuffer::Close);
+}

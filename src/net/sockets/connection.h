@@ -1,0 +1,44 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "src/net/inbox.h"
+
+namespace GameHost {
+
+/// One TCP connection to the game server, from the connect to the close that its destruction is. It shares no socket,
+/// buffer or queue with the next one, which its late completions therefore cannot touch. For the main thread.
+class Connection {
+public:
+    enum class Phase {
+        Connecting,  ///< Also after a connect that failed.
+        Open,
+        PeerClosed,  ///< All that the peer sent has been decoded.
+        Closed       ///< By a read error or a bad frame, which is logged.
+    };
+
+    static inline std::atomic<double> BytesSent = 0, BytesReceived = 0;
+
+    Connection(std::string host, uint16_t port, std::shared_ptr<Inbox> inbox);
+    ~Connection();
+    Connection(const Connection&) = delete;
+    Connection& operator=(const Connection&) = delete;
+
+    Phase GetPhase() const;
+    /// Whether the socket is connected as far as this side has acted on it.
+    bool IsEstablished() const { return GetPhase() == Phase::Open || GetPhase() == Phase::PeerClosed; }
+
+    /// Frames and queues a payload; drops it unless the connection is established.
+    void SendToServer(std::string_view payload);
+    /// Sends all that is queued as one write, behind earlier ones.
+    void Flush();
+
+private:
+    class Socket;
+    std::shared_ptr<Socket> socket_;
+};
+
+}  // namespace GameHost

@@ -1,0 +1,33 @@
+#include "src/net/sockets/socket_thread.h"
+
+#include <boost/asio/executor_work_guard.hpp>
+#include <boost/asio/io_context.hpp>
+#include <thread>
+
+#include "engine/base/log.h"
+
+namespace GameHost {
+namespace {
+
+struct Runner {
+    ~Runner() {
+        context.stop();
+        thread.join();
+    }
+
+    boost::asio::io_context context{1};
+    std::thread thread{[this] {
+        const auto keepRunning = boost::asio::make_work_guard(context);
+        while (!engine::Guarded("the socket thread", [this] { context.run(); })) {
+        }
+    }};
+};
+
+}  // namespace
+
+boost::asio::io_context& SocketThread() {
+    static Runner runner;
+    return runner.context;
+}
+
+}  // namespace GameHost
