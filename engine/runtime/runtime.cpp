@@ -17,6 +17,7 @@
 #include "engine/render/screen.h"
 #include "engine/scene/time.h"
 #include "engine/scene/world.h"
+#include "engine/text/font.h"
 #include "engine/tween/tween.h"
 
 namespace engine {
@@ -54,6 +55,7 @@ struct Runtime::Systems {
     RenderSystem render;
     Lighting lighting;
     Input input;
+    Fonts fonts;
     Scheduler scheduler;
     Tweens tweens;
     Animations animations;

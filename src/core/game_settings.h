@@ -2,8 +2,10 @@
 
 #include <array>
 #include <string>
+#include <vector>
 
 #include "engine/scene/component.h"
+#include "engine/text/font.h"
 
 namespace GameHost {
 
@@ -28,9 +30,15 @@ public:
     static inline bool initialize = false;
     static inline E_DebugMode DebugMode = E_DebugMode::Server_AB;
     static inline bool isObb = true;
+    static inline engine::Ref<engine::Font> languageFont;
 
     /// `GameMain`, once it has started.
     static inline engine::Handle<GameSettings> Instance;
+
+    std::vector<engine::Ref<engine::Font>> listFont;
+    std::vector<engine::Ref<engine::SdfFont>> listTMPFont;
+
+    void Describe(engine::Fields& fields) override { fields("listFont", listFont)("listTMPFont", listTMPFont); }
 
     static std::string FrameworkRoot();
     /// The resource server's folder for each build kind. Later changes of the client version do not reach it.
