@@ -1,0 +1,125 @@
+local cjson = require "cjson"
+local server, resources, root = HttpServer(), ResourceManager.Instance, Util.DataPath
+local NET, SECOND = "Assets/Editor/AssetsBundle/Self_Net/", "Assets/Editor/AssetsBundle/Self_B/"
+GameMain.WebUrl = server:Url("/")
+
+local function setManifest(manifest) resources:SetVersionData(cjson.encode(manifest)) end
+local function finished() return resources:isDownAB_Slef_F_Over() and resources:isDownAB_Slef_B_Over() end
+local function publish(path) Testing.WriteFile(server:Files() .. "/" .. path, "new " .. path) end
+
+local seen = 0
+local function newRequests()
+    local all, paths = server:Requests(), {}
+    for i = seen + 1, #all do paths[#paths + 1] = all[i].path end
+    seen = #all
+    table.sort(paths)
+    return paths
+end
+
+Test("with nothing to fetch both passes finish in the call", function()
+    resources:SetVersionData('{"unknown": 1, "listAsset": [{"p": "a", "more": 2}, {"p": "a"}]}')
+    resources:StartLoadSelf_F()
+    assert(finished())
+    ExpectLog("Slef_B 加载完毕 ", 1)
+end)
+
+Test("a rejected manifest changes nothing", function()
+    setManifest({ version_type = "kept/" })
+    local before = resources:GetVersionData()
+    local net = '"listAsset_Self_B": [{"p": "ab_leak"}], "listAsset_Self_Net": '
+    for text, fragment in pairs({
+        ["{"] = "JSON",
+        ["[]"] = "JSON",
+        ['{"max_v": "x"}'] = "max_v",
+        ["{" .. net .. '[{"p": "a"}, {"p": "a"}]}'] = "twice",
+        ["{" .. net .. '[{"p": "a/../../b"}]}'] = "leaves",
+        ['{"listAsset": [{"p": "/etc/x"}]}'] = "leaves",
+        ['{"version_type": "../"}'] = "leaves",
+        ['{"version_type": ".", "listAsset_Self_F": [{"p": "./x"}]}'] = "leaves",
+    }) do
+        ExpectError(fragment, resources.SetVersionData, resources, text)
+    end
+    assert(resources:GetVersionData() == before)
+    resources:LoadRes_NetAB("leak", false, 20, error)
+    Routine.WaitFrames(3)
+    ExpectEqual(ThreadNewManager.Instance:GetDownValue() + ThreadNewManager.Instance:GetDownCount(), 0)
+end)
+
+Test("the passes fetch what is stale or absent, one after the other, through the version folder", function()
+    local first = {}
+    for name, stored in pairs({ current = "2", prefixed = "ab_2", stale = "1", absent = "2" }) do
+        first[#first + 1] = { p = name, v = "2" }
+        Settings.SetString(name, stored)
+        if name ~= "absent" then Testing.WriteFile(root .. "v2/" .. name, "old") end
+        publish("v2/" .. name)
+    end
+    publish("v2/second")
+    setManifest({ version_type = "v2/", listAsset_Self_F = first, listAsset_Self_B = { { p = "second", v = "7" } } })
+    resources:StartLoadSelf_F()
+    ExpectEqual({ Settings.HasKey("stale"), resources:HasFile(root .. "v2/stale") }, { false, false })
+    WaitUntil(function() return resources:isDownAB_Slef_F_Over() end)
+    assert(not resources:HasFile(root .. "v2/second"))
+    WaitUntil(finished)
+    ExpectEqual(newRequests(), { "/v2/absent", "/v2/second", "/v2/stale" })
+    ExpectEqual({ Settings.GetString("stale"), Testing.ReadFile(root .. "v2/stale") }, { "2", "new v2/stale" })
+    ExpectEqual(Settings.GetString("second"), "7")
+end)
+
+Test("a pass with a failed download does not finish until it is started again", function()
+    server:Script("/v3/once", { { status = 500, body = "oops" }, { body = "whole" } })
+    setManifest({ version_type = "v3/", listAsset_Self_F = { { p = "once", v = "1" } } })
+    resources:StartLoadSelf_F()
+    WaitUntil(function() return Testing.TakeLog("下载失败 once") > 0 end)
+    Routine.WaitFrames(5)
+    assert(not resources:isDownAB_Slef_F_Over() and not Settings.HasKey("once"))
+    resources:StartLoadSelf_F()
+    WaitUntil(finished)
+    ExpectEqual(Testing.ReadFile(root .. "v3/once"), "whole")
+end)
+
+Test("a pass that starts while a file is being saved leaves the file alone", function()
+    publish("racing")
+    setManifest({ listAsset_Self_B = { { p = "racing", v = "1" } } })
+    Testing.TakeLog("Update() 77777")
+    resources:StartLoadSelf_B()
+    WaitUntil(function() return Testing.TakeLog("Update() 77777") > 0 end)
+    repeat until resources:HasFile(root .. "racing") -- No frame passes, so the job has not called back.
+    resources:StartLoadSelf_B()
+    WaitUntil(finished)
+    assert(resources:HasFile(root .. "racing"))
+end)
+
+Test("a bundle is fetched on demand once, and a pass can join the fetch", function()
+    Testing.WriteBundle(server:Files() .. "/ab_ui_icons", { [NET .. "UI/Icons.txt"] = "icons" })
+    publish("ab_both")
+    setManifest({ listAsset_Self_Net = { { p = "ab_ui_icons", v = "5" } }, listAsset_Self_B = { { p = "ab_both", v = "6" } } })
+    newRequests()
+    local calls, record = Recorder()
+    resources:LoadRes_NetAB("UI/Icons", true, 20, function(folder, bundle)
+        record(bundle:LoadAsset(folder .. "UI/Icons.txt").text)
+    end)
+    WaitUntil(function() return #calls == 1 end)
+    resources:LoadRes_NetAB("UI/Icons", false, 20, record)
+    resources:LoadRes_NetAB("ab_ui_icons", false, 20, record)
+    ExpectEqual(calls, { "icons", { NET } })
+    ExpectEqual(Settings.GetString("ab_ui_icons"), "ab_5")
+
+    resources:LoadRes_NetAB("Both", false, 20, record)
+    resources:StartLoadSelf_B()
+    WaitUntil(finished)
+    ExpectEqual({ calls[3], Settings.GetString("ab_both") }, { { SECOND }, "6" })
+    ExpectEqual(newRequests(), { "/ab_both", "/ab_ui_icons" })
+end)
+
+Test("in mode 1 the fetch reads the local folder", function()
+    GameMain.DebugMode = 1
+    Testing.WriteFile(Testing.gameFolder .. "/Editor/AssetsBundle/NetAndroid/ab_near", "near")
+    setManifest({ listAsset_Self_Net = { { p = "ab_near", v = "1" }, { p = "ab_gone", v = "1" } } })
+    local calls, record = Recorder()
+    resources:LoadRes_NetAB("Gone", false, 20, error)
+    resources:LoadRes_NetAB("Near", false, 20, record)
+    WaitUntil(function() return #calls == 1 end)
+    WaitUntil(function() return Testing.TakeLog("下载失败 ab_gone") > 0 end)
+    ExpectEqual(Testing.ReadFile(root .. "ab_near"), "near")
+    GameMain.DebugMode = 0
+end)
