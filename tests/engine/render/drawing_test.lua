@@ -1,0 +1,157 @@
+-- The camera of these cases sees one unit as one pixel, with the origin at the screen's lower left corner.
+
+local red, green, blue = Color(1, 0, 0, 1), Color(0, 1, 0, 1), Color(0, 0, 1, 1)
+local white, black = Color(1, 1, 1, 1), Color(0, 0, 0, 1)
+
+local function PixelCamera()
+    Screen.SetResolution(100, 100)
+    local camera = { type = "Camera", orthographic = true, orthographicSize = 50, depth = 5 }
+    return Build({ position = { 50, 50, -10 }, components = { camera } }):GetComponent("Camera")
+end
+
+local function ExpectPixels(cases, picture)
+    picture = picture or Screen.Capture()
+    for _, case in ipairs(cases) do
+        ExpectNear(picture:GetPixel(case[1], case[2]), case[3], 0.02, ("pixel %d, %d"):format(case[1], case[2]))
+    end
+end
+
+local function Picture(x, y, z, texture)
+    local renderer = Build({ position = { x, y, z } }):AddComponent("SpriteRenderer")
+    texture.filterMode = FilterMode.Point
+    renderer.sprite = Sprite(texture)
+    renderer.sprite.pixelsPerUnit = 1
+    return renderer
+end
+
+--- 20 by 20, facing the camera.
+local function Quad(x, y, z, shader, color)
+    local object = Build({ position = { x, y, z } })
+    local corners = { Vec3(-10, -10, 0), Vec3(-10, 10, 0), Vec3(10, 10, 0), Vec3(10, -10, 0) }
+    object:AddComponent("MeshFilter").sharedMesh = Mesh(corners, { 0, 1, 2, 2, 3, 0 })
+    local renderer = object:AddComponent("MeshRenderer")
+    renderer.sharedMaterial = Material(Shader.Find(shader))
+    renderer.sharedMaterial:SetColor("_BaseColor", color)
+    return renderer
+end
+
+Test("a sprite lies upright around its pivot, and follows its texture, flip and border", function()
+    PixelCamera()
+    local texture = Testing.Texture(20, 10, { red, green, green, blue })
+    local renderer = Picture(30, 20, 0, texture)
+    ExpectPixels { { 19, 20, black }, { 20, 15, red }, { 39, 24, blue }, { 40, 20, black }, { 30, 25, black } }
+
+    texture:SetPixel(0, 9, white)
+    renderer.flipX = true
+    ExpectPixels { { 39, 24, white }, { 39, 15, red }, { 20, 20, blue } }
+
+    renderer.flipX = false
+    renderer.sprite.border = { x = 5, y = 0, z = 5, w = 0 }
+    renderer.size = Vec2(60, 10)
+    ExpectPixels { { 4, 20, red }, { 5, 20, green }, { 54, 20, green }, { 55, 20, blue } }
+end)
+
+Test("transparent things are sorted by order and then distance, and hidden by nearer opaque ones", function()
+    PixelCamera()
+    local near = Picture(50, 50, 0, Testing.Texture(40, 40, red))
+    local far = Picture(50, 50, 2, Testing.Texture(40, 40, blue))
+    near.color = Color(1, 1, 1, 0.5)
+    Quad(35, 35, -1, "Unlit", green)
+    Quad(35, 35, -0.5, "Unlit", white)
+    ExpectPixels { { 60, 60, Color(0.5, 0, 0.5, 1) }, { 35, 35, green } }
+    far.sortingOrder = 1
+    ExpectPixels { { 60, 60, blue }, { 35, 35, green } }
+end)
+
+Test("what is disabled, on an unseen layer, out of view or facing away is not drawn", function()
+    local camera = PixelCamera()
+    camera.cullingMask = 256
+    local quads = {}
+    for i, x in ipairs { 10, 30, 50, 70, 90, 500 } do
+        quads[i] = Quad(x, 50, 0, "Unlit", red)
+        quads[i].object.layer = 8
+    end
+    Camera.main.cullingMask = 1
+    quads[1].enabled = false
+    quads[2].object.layer = 9
+    quads[3].transform.eulerAngles = Vec3(0, 180, 0)
+    quads[4].transform.localScale = Vec3(-1, 1, 1)
+    ExpectPixels { { 10, 50, black }, { 30, 50, black }, { 50, 50, black }, { 70, 50, red }, { 90, 50, red } }
+    ExpectEqual(Screen.drawCalls, 3)
+end)
+
+Test("a renderer's own material is a copy made once, which can be made transparent", function()
+    PixelCamera()
+    local first, second = Quad(20, 50, 0, "Unlit", red), Quad(60, 50, 0, "Unlit", blue)
+    second.sharedMaterial = first.sharedMaterial
+    local own = second.material
+    assert(own == second.material and own ~= first.sharedMaterial)
+    own:SetInt("_SrcBlend", 5)
+    own:SetInt("_DstBlend", 10)
+    own:SetColor("_BaseColor", Color(1, 1, 1, 0.3))
+    ExpectPixels { { 20, 50, red }, { 60, 50, Color(0.3, 0.3, 0.3, 1) } }
+end)
+
+Test("a lit surface has the ambient colour and the brightest lights, by their angle", function()
+    PixelCamera()
+    Quad(50, 50, 0, "Lit", white)
+    ExpectPixels { { 50, 50, Color(0.2, 0.2, 0.2, 1) } }
+    Build { components = { { type = "Light", color = "#00ff00", intensity = 0.5 } } }
+    Build { rotation = { 60, 0, 0 }, components = { { type = "Light", color = "#ff0000" } } }
+    ExpectPixels { { 50, 50, Color(0.7, 0.7, 0.2, 1) } }
+    Lighting.pixelLightCount = 1
+    ExpectPixels { { 50, 50, Color(0.7, 0.2, 0.2, 1) } }
+end)
+
+Test("a line is a ribbon of its width", function()
+    PixelCamera()
+    local points = { { 10, 50, 0 }, { 10, 50, 0 }, { 90, 50, 0 } }
+    local line = Build({ components = { { type = "LineRenderer", positions = points, startWidth = 10, endWidth = 10 } } })
+    ExpectPixels { { 50, 54, white }, { 50, 45, white }, { 50, 55, black }, { 9, 50, black } }
+    ExpectError("no point 3", function() line:GetComponent("LineRenderer"):SetPosition(3, Vec3(0, 0, 0)) end)
+end)
+
+Test("a camera's target can be read back and drawn with", function()
+    local camera = PixelCamera()
+    local quad = Quad(20, 80, 0, "Unlit", red)
+    local target = RenderTexture(50, 50)
+    camera.targetTexture, camera.backgroundColor = target, Color(0, 0, 1, 0)
+    camera:Render()
+    ExpectPixels({ { 10, 40, red }, { 10, 10, Color(0, 0, 1, 0) } }, target)
+
+    PixelCamera()
+    Picture(75, 25, 0, target).object.layer = 9
+    camera.cullingMask = 1
+    quad.sharedMaterial:SetColor("_BaseColor", green)
+    ExpectPixels { { 60, 40, green }, { 60, 10, black } }
+end)
+
+Test("a perspective camera's conversions agree with its picture", function()
+    Screen.SetResolution(200, 100)
+    local camera = Build({ position = { 0, 0, 0 }, rotation = { 0, 90, 0 },
+                           components = { { type = "Camera", fieldOfView = 90, depth = 5 } } }):GetComponent("Camera")
+    local world, screen = Vec3(100, 50, -100), Vec3(150, 75, 100)
+    ExpectNear(camera:WorldToScreenPoint(world), screen, 0.01)
+    ExpectNear(camera:ScreenToWorldPoint(screen), world, 0.01)
+    ExpectNear(camera:ScreenPointToRay(Vec2(150, 75)).direction, Vec3(2 / 3, 1 / 3, -2 / 3))
+    Quad(100, 50, -100, "Unlit", red).transform.eulerAngles = Vec3(0, 90, 0)
+    ExpectPixels { { 145, 70, red }, { 154, 79, red }, { 144, 75, black }, { 150, 80, black } }
+end)
+
+Test("textures survive encoding, and packing keeps them apart and shrinks what does not fit", function()
+    local texture = Testing.Texture(16, 16, red)
+    texture:SetPixel(0, 0, Color(0, 1, 0, 0.5))
+    ExpectEqual(Texture.Decode(texture:EncodeToPng()):GetPixels(), texture:GetPixels())
+    ExpectPixels({ { 15, 15, red } }, Texture.Decode(texture:EncodeToJpg(95)))
+
+    local atlas, colors = Texture(1, 1), { red, green, blue }
+    local sources = { Testing.Texture(40, 40, red), Testing.Texture(40, 20, green), Testing.Texture(100, 8, blue) }
+    for i, place in ipairs(atlas:PackTextures(sources, 4, 64)) do
+        ExpectEqual(place.width * atlas.width, sources[i].width / 2)
+        local x, y = place.x * atlas.width, place.y * atlas.height
+        ExpectPixels({ { x - 2, y - 2, colors[i] }, { x + sources[i].width / 2 + 1, y, colors[i] } }, atlas)
+    end
+    ExpectError("do not fit", atlas.PackTextures, atlas, sources, 60, 64)
+    ExpectError("cannot be", Texture, 100000, 1)
+    ExpectError("index 1", Mesh, { Vec3(0, 0, 0) }, { 0, 0, 1 })
+end)
