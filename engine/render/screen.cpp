@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "engine/base/log.h"
 #include "engine/device/application.h"
 #include "engine/render/texture.h"
 
@@ -46,7 +47,8 @@ void Screen::Update() {
     height_ = std::clamp(height_, 1, Texture::kMaxSize);
 
     const bool neverSleep = Application::Get().neverSleep;
-    if (neverSleep != std::exchange(keptAwake_, neverSleep)) neverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
+    if (neverSleep != std::exchange(keptAwake_, neverSleep))
+        neverSleep ? SDL_DisableScreenSaver() : SDL_EnableScreenSaver();
 }
 
 void Screen::Open() {
@@ -55,6 +57,11 @@ void Screen::Open() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (headless_) SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) throw Error("there is no video driver: {}", SDL_GetError());
+
+    if (!headless_ && !SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
+        SDL_GetCurrentVideoDriver() == std::string_view("offscreen")) {
+        LogWarning("the display cannot be reached, so no window will be seen");
+    }
 
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

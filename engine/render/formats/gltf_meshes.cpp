@@ -11,6 +11,8 @@ namespace {
 
 // glTF is right-handed, and its textures begin at the top. Mirroring x also turns the winding of its triangles.
 const Vec3 kMirror(-1, 1, 1);
+// Primitives can share their data, so a small file can ask for any amount of memory.
+constexpr size_t kMaxElements = 1 << 23;
 
 template <class T>
 const T& At(const std::vector<T>& list, int index, const char* what) {
@@ -77,7 +79,20 @@ private:
     int componentSize_ = 0, components_ = 0;
 };
 
+/// The whole file, or the first chunk of a binary one.
+std::string_view JsonOf(std::string_view bytes) {
+    constexpr size_t kLengthAt = 12, kChunkAt = 20;
+    if (!bytes.starts_with("glTF")) return bytes;
+    if (bytes.size() < kChunkAt) throw Error("it is cut short");
+    uint32_t length = 0;
+    std::memcpy(&length, &bytes[kLengthAt], sizeof length);
+    return bytes.substr(kChunkAt, length);
+}
+
 tinygltf::Model Parse(const std::string& bytes) {
+    // The library would recurse as deep as the file nests; this refuses what is too deep.
+    ParseJson(JsonOf(bytes));
+
     tinygltf::TinyGLTF parser;
     // A model must hold its own data: it may not name files of this machine. Its images are not used.
     tinygltf::FsCallbacks noFiles{};
@@ -130,6 +145,7 @@ void AddPrimitive(const tinygltf::Model& model, const tinygltf::Primitive& primi
 
     const auto upright = [](Vec4 coordinate) { return Vec2(coordinate.x, 1 - coordinate.y); };
     const size_t firstVertex = geometry.vertices.size(), firstIndex = geometry.indices.size();
+    if (std::max(firstVertex + positions->Count(), firstIndex) > kMaxElements) throw Error("the mesh is too large");
     for (size_t i = 0; i < positions->Count(); ++i) {
         Vertex& vertex = geometry.vertices.emplace_back();
         vertex.position = Vec3(positions->Vector(i)) * kMirror;
