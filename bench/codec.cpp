@@ -5,6 +5,7 @@
 #include "bench/ratio.h"
 #include "engine/base/gb2312.h"
 #include "engine/base/strings.h"
+#include "engine/base/values/convert.h"
 #include "src/net/codec/decoder.h"
 
 namespace {

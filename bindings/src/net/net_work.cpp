@@ -5,6 +5,18 @@
 using namespace GameHost;
 using engine::VarArgs;
 
+namespace {
+
+/// A class-wide counter, which scripts reach through the class or through a component.
+template <std::atomic<double>& counter>
+void BindCounter(engine::Binder& lua, const char* name) {
+    lua.Class<NetWork, engine::Component>("NetWork")
+        .StaticProperty(name, [] { return counter.load(); }, [](double bytes) { counter = bytes; })
+        .Property(name, [](NetWork&) { return counter.load(); }, [](NetWork&, double bytes) { counter = bytes; });
+}
+
+}  // namespace
+
 BINDINGS(lua) {
     lua.Enum<E_NetState>("E_NetState");
 
@@ -51,11 +63,7 @@ BINDINGS(lua) {
         .Method("LifecycleLog", &NetWork::LifecycleLog, {"key", "value"})
         .Property("lifecyclelogURL", &NetWork::GetLifecyclelogURL, &NetWork::SetLifecyclelogURL)
         .Field("cacheMsgList", &NetWork::cacheMsgList)
-        .Field("progress", &NetWork::progress)
-        .StaticProperty(
-            "BytesSent", [] { return Connection::BytesSent.load(); },
-            [](double bytes) { Connection::BytesSent = bytes; })
-        .StaticProperty(
-            "BytesReceived", [] { return Connection::BytesReceived.load(); },
-            [](double bytes) { Connection::BytesReceived = bytes; });
+        .Field("progress", &NetWork::progress);
+    BindCounter<Connection::BytesSent>(lua, "BytesSent");
+    BindCounter<Connection::BytesReceived>(lua, "BytesReceived");
 }

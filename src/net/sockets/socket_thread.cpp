@@ -1,5 +1,7 @@
 #include "src/net/sockets/socket_thread.h"
 
+#include <openssl/ssl.h>
+
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 #include <thread>
@@ -26,6 +28,8 @@ struct Runner {
 }  // namespace
 
 boost::asio::io_context& SocketThread() {
+    // Exit handlers run in reverse order, and OpenSSL's must not run until the thread has ended.
+    [[maybe_unused]] static const int tlsReady = OPENSSL_init_ssl(0, nullptr);
     static Runner runner;
     return runner.context;
 }

@@ -136,7 +136,7 @@ Test("20,000 messages in random slices arrive in order, though the peer closes a
     end
     peer:close()
     for i, message in ipairs(take(net, 20000)) do ExpectEqual(message, { 7, i, i % 40, ("x"):rep(i % 40) }) end
-    ExpectEqual(NetWork.BytesReceived - received, #stream)
+    ExpectEqual(net.BytesReceived - received, #stream)
     WaitUntil(function() return net:GetState() == E_NetState.Close end)
     GameMain.DebugMode = E_DebugMode.Local_Resouece
 end)
