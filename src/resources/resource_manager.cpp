@@ -3,6 +3,7 @@
 #include "engine/assets/asset_library.h"
 #include "engine/base/files.h"
 #include "engine/device/application.h"
+#include "engine/render/render_system.h"
 #include "src/core/folder_roots.h"
 #include "src/core/script_route.h"
 
@@ -18,9 +19,16 @@ void ResourceManager::Awake() {
                                                     s_ResABPathNet};
 }
 
-void ResourceManager::Initialize() { s_ResourceManager = this; }
+void ResourceManager::Initialize() {
+    engine::RenderSystem::Get().atlasRequested = [self = engine::Handle<ResourceManager>(this)](const std::string& tag,
+                                                                                                const auto& receiver) {
+        if (self) self->OnAtlasRequested(tag, receiver);
+    };
+    s_ResourceManager = this;
+}
 
 void ResourceManager::Update() {
+    PollScenes();
     StartQueuedLoads();
     if (CanStartQuery() || CanStartSave()) StartRoutine(StartQueuedTasks());
 }

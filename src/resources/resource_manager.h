@@ -1,6 +1,10 @@
 #pragma once
 
 #include "src/resources/bundle_store.h"
+#include "src/resources/loaders/asset_loaders.h"
+#include "src/resources/loaders/font_loaders.h"
+#include "src/resources/loaders/scene_loaders.h"
+#include "src/resources/loaders/sprite_loaders.h"
 #include "src/resources/update/hot_update.h"
 #include "src/resources/update/network_loads.h"
 #include "src/resources/update/save_queue.h"
@@ -18,7 +22,11 @@ class ResourceManager final : public engine::Component,
                               public SaveQueue,
                               public SizeQueries,
                               public HotUpdate,
-                              public NetworkLoads {
+                              public NetworkLoads,
+                              public AssetLoaders,
+                              public SpriteLoaders,
+                              public FontLoaders,
+                              public SceneLoaders {
 public:
     /// Set by `Initialize`; the script loader loads through it.
     static inline engine::Handle<ResourceManager> s_ResourceManager;
@@ -28,8 +36,16 @@ public:
     static inline float simulateNetworkLoadingMinTime = 0;
     static inline float simulateNetworkLoadingMaxTime = 3;
 
-    ResourceManager() : BundleStore(*this, *this), HotUpdate(*this, *this, *this), NetworkLoads(*this, *this) {}
+    ResourceManager()
+        : BundleStore(*this, *this),
+          HotUpdate(*this, *this, *this),
+          NetworkLoads(*this, *this),
+          AssetLoaders(*this, *this),
+          SpriteLoaders(*this, *this, *this),
+          FontLoaders(static_cast<BundleStore&>(*this)),
+          SceneLoaders(static_cast<BundleStore&>(*this)) {}
 
+    /// Lets the script loader and the engine's late atlas requests load through it.
     void Initialize();
 
     /// In the writable root, without the version folder.
