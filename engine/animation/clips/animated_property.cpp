@@ -1,5 +1,7 @@
 #include "engine/animation/clips/animated_property.h"
 
+#include <deque>
+
 #include "engine/render/sprite_renderer.h"
 
 namespace engine {
@@ -55,10 +57,20 @@ constexpr AnimatedProperty kProperties[] = {
      [](Component& holder, std::string_view, Vec4 value) { holder.GetObject().SetActive(value.x >= 0.5f); }},
 };
 
+std::deque<AnimatedProperty>& AllProperties() {
+    static std::deque<AnimatedProperty> properties(std::begin(kProperties), std::end(kProperties));
+    return properties;
+}
+
 }  // namespace
 
+bool AnimatedProperty::Register(const AnimatedProperty& property) {
+    AllProperties().push_back(property);
+    return true;
+}
+
 const AnimatedProperty& AnimatedProperty::Named(std::string_view name) {
-    for (const AnimatedProperty& property : kProperties) {
+    for (const AnimatedProperty& property : AllProperties()) {
         if (property.name == name) return property;
     }
     throw Error("\"{}\" is no property that a clip can drive", name);

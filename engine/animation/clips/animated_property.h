@@ -10,6 +10,8 @@ namespace engine {
 struct AnimatedProperty {
     /// Throws `Error` when there is none.
     static const AnimatedProperty& Named(std::string_view name);
+    /// Adds one of a higher floor's components; for a constant at namespace scope.
+    static bool Register(const AnimatedProperty& property);
 
     std::string_view name;
     /// The component of `object` that has the property, or null. The other two take what this gave.
