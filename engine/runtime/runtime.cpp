@@ -9,6 +9,8 @@
 #include "engine/base/threads/main_queue.h"
 #include "engine/base/threads/worker_pool.h"
 #include "engine/device/application.h"
+#include "engine/device/device.h"
+#include "engine/device/java.h"
 #include "engine/device/settings.h"
 #include "engine/http/http_client.h"
 #include "engine/input/input.h"
@@ -48,6 +50,8 @@ struct Runtime::Systems {
 
     Application application;
     Settings settings{application.PersistentDataPath() + "/settings.sqlite"};
+    Java java;
+    Device device;
     Screen screen;
 
     Sweeper sweeper;
