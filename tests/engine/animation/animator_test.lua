@@ -72,3 +72,25 @@ Test("unknown names and bad files are errors that name them", function()
         ExpectLog(file, 1)
     end
 end)
+
+Test("a clip shows sprite frames, and changes only its renderer's own material", function()
+    local png = Testing.Texture(2, 2, Color.red):EncodeToPng()
+    GameMain.DebugMode = E_DebugMode.Server_AB
+    Testing.WriteBundle(Util.AppContentPath() .. "ab_run", {
+        ["One.png"] = png, ["Two.png"] = png,
+        ["Run.controller"] = '{"states": [{"name": "run", "clip": "Run.anim"}]}',
+        ["Run.anim"] = [=[{"tracks": [
+            {"property": "sprite", "frames": [{"time": 0.09, "sprite": "Two.png"}, {"time": 0, "sprite": "One.png"}]},
+            {"property": "material._Glow", "value": {"keys": [[0, 0], [0.1, 5]]}}]}]=],
+    })
+    local object = Build { components = { { type = "SpriteRenderer" }, { type = "Animator" } } }
+    local renderer, shared = object:GetComponent("SpriteRenderer"), Material(Shader.Find("Sprites/Default"))
+    renderer.sharedMaterial = shared
+    ResourceManager.GetInstance():Load_AB("ab_run", false, function(bundle)
+        object:GetComponent("Animator").controller = bundle:LoadAsset("Run.controller", "AnimatorController")
+    end)
+    frames(2)
+    ExpectNear({ renderer.sprite.name, renderer.material:GetFloat("_Glow"), shared:GetFloat("_Glow") }, { "One", 2, 0 })
+    frames(3)
+    ExpectEqual(renderer.sprite.name, "Two")
+end)
