@@ -14,6 +14,7 @@
 #include "engine/device/settings.h"
 #include "engine/http/http_client.h"
 #include "engine/input/input.h"
+#include "engine/physics/physics.h"
 #include "engine/render/lighting.h"
 #include "engine/render/render_system.h"
 #include "engine/render/screen.h"
@@ -63,6 +64,7 @@ struct Runtime::Systems {
     Scheduler scheduler;
     Tweens tweens;
     Animations animations;
+    Physics physics;
     World world;
     AssetLibrary assets{application.GameFolder()};
     WorkerPool workers;
@@ -93,6 +95,7 @@ void Runtime::Frame(double seconds) {
     const float deltaTime = std::exchange(Time::deltaTime, float(Time::kFixedStep));
     for (int step = 0; step < fixedSteps; ++step) {
         s.world.FixedUpdate();
+        s.physics.Step();
         s.scheduler.Resume(Wait::Phase::AfterFixedStep);
     }
     Time::deltaTime = deltaTime;

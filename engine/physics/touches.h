@@ -1,0 +1,56 @@
+#pragma once
+
+#include <set>
+#include <vector>
+
+#include "engine/physics/contacts.h"
+
+namespace engine {
+
+/// Two colliders that touch in one step. The vectors are as `a` sees them, and only set for solid ones.
+template <class C>
+struct Touch {
+    Handle<C> a, b;
+    Vec3 point{0}, normal{0}, relativeVelocity{0};
+};
+
+enum class TouchPhase { Enter, Stay, Exit };
+
+/// Tells from the touches of one step and the next which have begun, go on and have ended.
+template <class C>
+class Touches {
+public:
+    const std::vector<Touch<C>>& Current() const { return touches_; }
+
+    /// Calls `report(phase, touch)` once for each pair, the exits first, for as long as both colliders exist.
+    template <class Report>
+    void Advance(std::vector<Touch<C>> touches, Report report) {
+        const Pairs before = std::exchange(pairs_, {});
+        const std::vector<Touch<C>> former = std::exchange(touches_, {});
+        for (Touch<C>& touch : touches) {
+            if (pairs_.insert(PairOf(touch)).second) touches_.push_back(std::move(touch));
+        }
+        for (const Touch<C>& touch : former) {
+            if (touch.a && touch.b && !pairs_.contains(PairOf(touch))) report(TouchPhase::Exit, touch);
+        }
+        for (const Touch<C>& touch : touches_) {
+            if (touch.a && touch.b) report(before.contains(PairOf(touch)) ? TouchPhase::Stay : TouchPhase::Enter, touch);
+        }
+    }
+
+private:
+    using Pair = std::pair<const void*, const void*>;
+    using Pairs = std::set<Pair>;
+
+    static Pair PairOf(const Touch<C>& touch) {
+        return std::minmax({touch.a.Identity(), touch.b.Identity()}, std::less<>());
+    }
+
+    std::vector<Touch<C>> touches_;
+    Pairs pairs_;
+};
+
+/// Whether a position or size is one that the solvers can reckon with. NaN is not.
+inline bool IsWithinReach(Vec3 v) { return glm::all(glm::lessThan(glm::abs(v), Vec3(1e7f))); }
+
+}  // namespace engine
