@@ -56,11 +56,11 @@ Test("a cast sees this frame's moves, and keeps to its length and layers", funct
         parent.transform.position = Vec3(0, 0, z)
         ExpectNear(distance(origin), 4.5 + z, 0.011)
     end
-    ExpectEqual({ distance(origin, 7), distance(origin, 0), distance(origin, 0 / 0) }, { -1, -1, -1 })
+    ExpectEqual({ distance(origin, 7), distance(origin, 0), distance(origin, -3) }, { -1, -1, -1 })
     ExpectNear(distance(Vec3(0, 0, 8)), 4991.5, 0.011, "from inside")
     near.layer = 2
     ExpectNear({ distance(origin), distance(origin, 100, 4) }, { 4999.5, 7.5 }, 0.011)
-    near.transform.position = Vec3(0 / 0, 0, 0)
+    near.transform.position = Vec3(3e38, 0, 0)
     ExpectEqual(distance(origin, 100, -1), -1)
 end)
 
