@@ -4,6 +4,7 @@
 #include "src/resources/loaders/asset_loaders.h"
 #include "src/resources/loaders/font_loaders.h"
 #include "src/resources/loaders/scene_loaders.h"
+#include "src/resources/loaders/skeleton_loaders.h"
 #include "src/resources/loaders/sprite_loaders.h"
 #include "src/resources/update/hot_update.h"
 #include "src/resources/update/network_loads.h"
@@ -26,6 +27,7 @@ class ResourceManager final : public engine::Component,
                               public AssetLoaders,
                               public SpriteLoaders,
                               public FontLoaders,
+                              public SkeletonLoaders,
                               public SceneLoaders {
 public:
     /// Set by `Initialize`; the script loader loads through it.
@@ -43,6 +45,7 @@ public:
           AssetLoaders(*this, *this),
           SpriteLoaders(*this, *this, *this),
           FontLoaders(static_cast<BundleStore&>(*this)),
+          SkeletonLoaders(static_cast<BundleStore&>(*this)),
           SceneLoaders(static_cast<BundleStore&>(*this)) {}
 
     /// Lets the script loader and the engine's late atlas requests load through it.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/animation/particles/particle_renderer.h"
 #include "engine/base/random.h"
@@ -27,8 +28,9 @@ Vec4 TextureSheet::FrameAt(float progress) const {
     if (!enabled) return {0, 0, 1, 1};
     const int frames = columns * rows;
     const float part = glm::fract(progress * float(cycleCount));
-    const int frame = animation == SheetAnimation::WholeSheet ? ToInt(part * float(frames))
-                                                              : ToInt(part * float(columns)) + rowIndex % rows * columns;
+    const int frame = animation == SheetAnimation::WholeSheet
+                          ? ToInt(part * float(frames))
+                          : ToInt(part * float(columns)) + rowIndex % rows * columns;
     const Vec2 cell(frame % columns, rows - 1 - frame % frames / columns), count(columns, rows);
     return {cell / count, (cell + 1.f) / count};
 }

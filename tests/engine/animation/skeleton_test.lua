@@ -2,7 +2,7 @@ local cjson = require "cjson"
 local red, blue, black = Color(1, 0, 0, 1), Color(0, 0, 1, 1), Color(0, 0, 0, 1)
 local resources = ResourceManager.GetInstance()
 
-local hero = [[{
+local hero = [=[{
   "bones": [{"name": "hip"}, {"name": "arm", "parent": "hip", "x": 20}, {"name": "hand", "parent": "arm", "x": 10}],
   "slots": [{"name": "body", "bone": "hip", "image": "red"}, {"name": "fist", "bone": "arm", "image": "blue"}],
   "images": {"blue": {"x": 10}},
@@ -10,7 +10,7 @@ local hero = [[{
     "idle": {"duration": 0.21},
     "raise": {"bones": {"arm": {"rotation": {"keys": [[0, 0], [0.11, 90]]}}}},
     "reach": {"bones": {"arm": {"x": {"keys": [[0, 30]]}}}, "slots": {"body": {"frames": [{"image": "blue"}]}}}}
-}]]
+}]=]
 
 local function Ship(id, skeleton, atlas)
     local path, folder = "Spine/" .. id, "Assets/NewRes/"
