@@ -22,6 +22,8 @@
 #include "engine/scene/world.h"
 #include "engine/text/font.h"
 #include "engine/tween/tween.h"
+#include "engine/ui/pointer/event_system.h"
+#include "engine/ui/ui_system.h"
 
 namespace engine {
 namespace {
@@ -61,6 +63,8 @@ struct Runtime::Systems {
     Lighting lighting;
     Input input;
     Fonts fonts;
+    UISystem ui;
+    EventSystem pointerEvents;
     Scheduler scheduler;
     Tweens tweens;
     Animations animations;
@@ -89,6 +93,7 @@ void Runtime::Frame(double seconds) {
 
     if (!s.input.Update()) s.application.Quit(0);
     s.screen.Update();
+    Guarded("pointer events", [&] { s.pointerEvents.Update(); });
 
     s.world.StartNewComponents();
 
@@ -109,6 +114,7 @@ void Runtime::Frame(double seconds) {
 
     s.world.LateUpdate();
 
+    s.ui.Rebuild();
     s.render.DrawFrame();
 
     s.scheduler.Resume(Wait::Phase::EndOfFrame);

@@ -1,5 +1,6 @@
 #include "bindings/bindings.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/graphics/image.h"
 #include "src/resources/resource_manager.h"
 
 using namespace GameHost;
@@ -32,8 +33,14 @@ BINDINGS(lua) {
         .Method("LoadSprite_Async", &R::LoadSprite_Async, {"imagePath", "callBack", {"isNet", false}})
         .Method("LoadSprite_Async_Alone", &R::LoadSprite_Async_Alone, {"imagePath", "callBack"})
         .Method("LoadSpriteImage",
+                [](R& self, engine::Image* image, Path path) { return self.LoadSpriteImage(image, path); },
+                {"image", "imagePath"})
+        .Method("LoadSpriteImage",
                 [](R& self, engine::SpriteRenderer* image, Path path) { return self.LoadSpriteImage(image, path); },
                 {"image", "imagePath"})
+        .Method("LoadSpriteImage_Async", &R::LoadSpriteImage_Async,
+                {"image", "imagePath", "callBack", {"isNet", false}})
+        .Method("LoadSpriteImage_Font", &R::LoadSpriteImage_Font, {"image", "imagePath", "fontType"})
         .Method("CheckSpriteAtlas", &R::CheckSpriteAtlas)
         .Method("InitSpriteAtlas", &R::InitSpriteAtlas)
         .Method("AddSpriteAtla", &R::AddSpriteAtla, {"path"})

@@ -20,6 +20,7 @@ BINDINGS(lua) {
     using G = GPSUtil;
     lua.Class<G>("GPSUtil")
         .Constructor()
+        .StaticField("status", &G::status)
         .StaticField("desiredAccuracy", &G::desiredAccuracy)
         .Function("OutOfChina", &OfAnyNumbers<&G::OutOfChina, Number, Number>, {"lat", "lon"})
         .Function("WGS84ToGCJ02", &OfAnyNumbers<&G::WGS84ToGCJ02, Number, Number>, {"lat", "lon"})

@@ -2,6 +2,7 @@
 
 #include "engine/base/files.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/graphics/image.h"
 
 namespace GameHost {
 
@@ -51,11 +52,33 @@ void SpriteLoaders::LoadSprite_Async_Alone(const std::string& imagePath, SpriteC
     });
 }
 
+bool SpriteLoaders::LoadSpriteImage(engine::Image* image, const std::string& imagePath) {
+    if (imagePath.empty()) return false;
+    Sprite* sprite = LoadSprite(imagePath);
+    image ? image->SetSprite(sprite) : engine::LogInfo("加载图片失败 2{}", imagePath);
+    return sprite;
+}
+
 bool SpriteLoaders::LoadSpriteImage(engine::SpriteRenderer* image, const std::string& imagePath) {
     if (imagePath.empty()) return false;
     Sprite* sprite = LoadSprite(imagePath);
     image ? void(image->sprite = sprite) : engine::LogInfo("加载图片失败 1{}", imagePath);
     return sprite;
+}
+
+void SpriteLoaders::LoadSpriteImage_Async(engine::Handle<engine::Image> image, const std::string& imagePath,
+                                          engine::Callback<void(bool)> callBack, bool isNet) {
+    const auto loaded = [=](Sprite* sprite) {
+        if (!sprite) engine::LogInfo("加载图片失败 3{}", imagePath);
+        if (image) image->SetSprite(sprite);
+        callBack(sprite != nullptr);
+    };
+    LoadSprite_Async(imagePath, loaded, isNet);
+}
+
+void SpriteLoaders::LoadSpriteImage_Font(engine::Image& image, const std::string& imagePath,
+                                         const std::string& fontType) {
+    image.SetSprite(Find(imagePath, fontType));
 }
 
 Ref<SpriteAtlas> SpriteLoaders::LoadAtlas(const std::string& path) {

@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "engine/base/object.h"
+#include "engine/device/device.h"
 
 namespace GameHost {
 
@@ -15,6 +16,7 @@ struct GPSUtil final : engine::Object {
 
     // Only scripts read these.
     static inline float desiredAccuracy = 70;
+    static inline engine::LocationStatus status = engine::LocationStatus::Stopped;
 
     /// A point on the border of the box is inside.
     static bool OutOfChina(double lat, double lon);

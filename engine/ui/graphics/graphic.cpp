@@ -1,0 +1,97 @@
+#include "engine/ui/graphics/graphic.h"
+
+#include "engine/ui/canvas.h"
+#include "engine/ui/layout/layout.h"
+#include "engine/ui/ui_system.h"
+
+namespace engine {
+
+ENGINE_COMPONENT(Graphic);
+ENGINE_COMPONENT(MeshModifier);
+
+void Graphic::Describe(Fields& fields) {
+    fields("color", color_)("raycastTarget", raycastTarget)("material", material);
+}
+
+void Graphic::SetTint(Color tint) { moved_ |= std::exchange(tint_, tint) != tint; }
+
+void Graphic::SetVerticesDirty() {
+    if (!std::exchange(dirty_, true) && IsActiveAndEnabled()) UISystem::Get().dirtyGraphics_.emplace_back(this);
+}
+
+void Graphic::SetLayoutDirty() {
+    if (UIRect* rect = UIRect::Of(GetTransform())) Layout::MarkDirty(*rect);
+}
+
+const VertexList& Graphic::GetMesh() {
+    if (dirty_ || IsMeshStale()) Rebuild();
+    return mesh_;
+}
+
+Canvas* Graphic::GetCanvas() const { return Canvas::Of(GetObject()); }
+
+Camera* Graphic::ViewCamera() const {
+    const Canvas* canvas = GetCanvas();
+    return canvas ? canvas->ViewCamera() : nullptr;
+}
+
+void Graphic::PopulateMesh(VertexList& mesh) {
+    const Rect rect = GetUIRect().GetRect();
+    mesh.AddQuad(rect.Min(), rect.Max(), color_, Vec2(0), Vec2(1));
+}
+
+void Graphic::OnAttached() {
+    UIComponent::OnAttached();
+    WatchTransform();
+    dirty_ = true;
+}
+
+void Graphic::OnEnable() {
+    if (dirty_) UISystem::Get().dirtyGraphics_.emplace_back(this);
+    TellCanvas();
+    SetLayoutDirty();
+}
+
+void Graphic::OnDisable() {
+    TellCanvas();
+    SetLayoutDirty();
+}
+
+void Graphic::OnParentChanged() {
+    if (IsActiveAndEnabled()) TellCanvas();
+}
+
+void Graphic::TellCanvas() {
+    if (canvas_) canvas_->MarkRearranged();
+    canvas_ = GetCanvas();
+    if (canvas_) canvas_->MarkRearranged();
+}
+
+void Graphic::Rebuild() {
+    ++UISystem::Get().meshRebuilds_;
+    dirty_ = false;
+    moved_ = true;
+    const size_t vertexCount = mesh_.vertices.size();
+    const std::vector<uint32_t> indices = std::move(mesh_.indices);
+    mesh_.Clear();
+    try {
+        PopulateMesh(mesh_);
+        for (MeshModifier* modifier : GetObject().GetComponents<MeshModifier>()) {
+            if (modifier->IsEnabled()) modifier->ModifyMesh(mesh_);
+        }
+        for (uint32_t index : mesh_.indices) {
+            if (index >= mesh_.vertices.size())
+                throw Error("index {} in a mesh of {} vertices", index, mesh_.vertices.size());
+        }
+    } catch (const std::exception& error) {
+        LogError("{} of \"{}\": {}", TypeName(typeid(*this)), GetObject().Path(), error.what());
+        mesh_.Clear();
+    }
+    regrown_ |= mesh_.vertices.size() != vertexCount || mesh_.indices != indices;
+}
+
+void MeshModifier::SetGraphicDirty() const {
+    if (auto* graphic = GetComponent<Graphic>()) graphic->SetVerticesDirty();
+}
+
+}  // namespace engine
