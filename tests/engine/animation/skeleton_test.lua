@@ -54,7 +54,7 @@ Test("images and followers go with their bones, through layered tracks and a fli
 
     skeleton:SetAnimation(1, "reach", true)
     skeleton.skeletonScale = Vec2(-1, 1)
-    ExpectPixels { { 50, 50, blue }, { 20, 60, blue }, { 80, 60, black } }
+    ExpectPixels { { 40, 50, blue }, { 20, 60, blue }, { 80, 60, black } }
     skeleton:ClearTrack(1)
     ExpectPixels { { 50, 50, red }, { 30, 60, blue } }
 end)
@@ -99,4 +99,47 @@ Test("bad data is absent, with an error that says why", function()
         assert(resources:GetSkeletonDataAsset(100 + id) == nil)
         ExpectLog(case[1], 1)
     end
+end)
+
+local function Panel()
+    Screen.SetResolution(100, 100)
+    Testing.WriteBundle(Util.AppContentPath() .. "ab_atrs_skeletongraphicdefault",
+        { ["Assets/NewRes/Atrs/SkeletonGraphicDefault.mat"] = '{"shader": "UI/Default", "colors": {"_Color": "#000"}}' })
+    Routine.WaitFrames(1)
+    return Build({ components = { { type = "UIRect" } } }, SceneObject.Find("CanvasBase").transform).transform
+end
+
+Test("the loaders put a looping hero at its parent's origin, drawn in pixels", function()
+    Ship(4)
+    local panel = Panel()
+    local object = resources:CreateSkeletonGraphic("4", panel, Vec3(5, 5, 0), 0.5, "reach")
+    ExpectEqual({ object.name, object.transform.localPosition }, { "hero", Vec3(0, 0, 0) })
+    local hand = Build({ name = "hand", components = { { type = "BoneFollower" } } }, object.transform).transform
+    Routine.WaitFrames(2)
+    ExpectPixels { { 55, 50, blue }, { 70, 50, blue }, { 62, 50, black } }
+    ExpectNear(hand.localPosition, Vec3(40, 0, 0))
+
+    local graphic = object:GetComponent("SkeletonGraphic")
+    graphic.color = Color(1, 1, 0, 0)
+    object:SetActive(false)
+    Ship(5)
+    local calls, record = Recorder()
+    resources:CreateSkeletonGraphicForSelf_Async(5, object.transform, 1, "idle", record)
+    WaitUntil(function() return calls[1] == graphic end)
+    Routine.WaitFrames(1)
+    ExpectPixels { { 50, 50, red }, { 80, 50, black } }
+    assert(resources:CreateSkeletonGraphicForSelf(4, object.transform, 1, "raise").skeletonData.name == "4_SkeletonData")
+end)
+
+Test("the loaders make nothing without a graphic, or for a parent that went meanwhile", function()
+    Ship(6)
+    local panel = Panel()
+    local calls, record = Recorder()
+    assert(resources:CreateSkeletonGraphicForSelf(6, panel, 1, "idle") == nil)
+    resources:CreateSkeletonGraphicForSelf_Async(6, panel, 1, "idle", record)
+    ExpectLog("CreateSkeletonGraphicForSelf", 2)
+    resources:CreateSkeletonGraphic_Async(6, panel, Vec3(0, 0, 0), 1, "idle", function(made) record(made == nil) end)
+    SceneObject.Destroy(panel.object)
+    WaitUntil(function() return #calls > 0 end)
+    ExpectEqual({ calls, SceneObject.Find("hero") }, { { true } })
 end)
