@@ -1,0 +1,39 @@
+#include "engine/ui/text/label.h"
+
+#include "engine/ui/canvas.h"
+
+namespace engine {
+
+ENGINE_COMPONENT(Label);
+ENGINE_COMPONENT(Text);
+ENGINE_COMPONENT(RichText);
+
+void Label::Describe(Fields& fields) {
+    Graphic::Describe(fields);
+    DescribeText(fields);
+}
+
+float Label::PixelsPerUnit() const {
+    const Canvas* canvas = GetCanvas();
+    return canvas ? canvas->Root().scaleFactor : 1;
+}
+
+void Label::OnTextChanged() {
+    SetVerticesDirty();
+    SetLayoutDirty();
+}
+
+void Label::AddText(VertexList& mesh, std::string_view text) {
+    builtScale_ = PixelsPerUnit();
+    const TextQuads quads = LayOut(text, GetUIRect().GetRect()).BuildQuads(GetColor(), builtScale_);
+    texture_ = quads.texture;
+    for (size_t i = 0; i < quads.vertices.size(); ++i) {
+        mesh.vertices.push_back(quads.vertices[i]);
+        if (i % 4 == 3) mesh.CloseQuad();
+    }
+
+    if (!marks_.empty()) mesh.BeginSection(nullptr, &Material::BuiltIn("UI/Default"));
+    for (const Mark& mark : marks_) mesh.AddQuad(mark.rect.Min(), mark.rect.Max(), mark.color, Vec2(0), Vec2(1));
+}
+
+}  // namespace engine

@@ -1,0 +1,42 @@
+#include "src/ui/pointer/ui_event.h"
+
+#include "engine/ui/pointer/event_system.h"
+
+namespace GameHost {
+namespace {
+
+// Callbacks that each add another would never let a walk end.
+constexpr size_t kMaxAddedInOneWalk = 1000;
+
+/// The objects that the click being passed on has reached.
+std::vector<const engine::SceneObject*> reached;
+
+}  // namespace
+
+ENGINE_COMPONENT(UIEvent);
+
+void UIEvent::RemoveFrom(std::vector<Listener>& list, const Listener& callback) {
+    if (auto found = std::find(list.begin(), list.end(), callback); found != list.end()) list.erase(found);
+}
+
+void UIEvent::Raise(Kind kind, engine::PointerEventData& eventData) {
+    const std::vector<Listener>& list = lists_[kind];
+    for (size_t i = 0, limit = list.size() + kMaxAddedInOneWalk; i < std::min(list.size(), limit); ++i)
+        list[i](eventData);
+}
+
+void UIEvent::OnPointerClick(engine::PointerEventData& eventData) {
+    Raise(PointerClick, eventData);
+    if (!isPenetrate) return;
+
+    const std::vector<engine::SceneObject*> hits = engine::EventSystem::Get().RaycastAll(eventData.position);
+    const size_t before = reached.size();
+    reached.push_back(&GetObject());
+    auto next = std::find_if(hits.begin(), hits.end(), [&](const engine::SceneObject* hit) {
+        return eventData.currentObject != hit && std::find(reached.begin(), reached.end(), hit) == reached.end();
+    });
+    if (next != hits.end()) engine::ExecuteEvent<engine::PointerClickHandler>(*next, eventData);
+    reached.resize(before);
+}
+
+}  // namespace GameHost
