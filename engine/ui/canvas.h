@@ -15,7 +15,7 @@ enum class RenderMode { Overlay, Camera, World };
 ENGINE_ENUM(RenderMode, Overlay, Camera, World)
 
 /// Fades all below it, and can keep pointers from it. Groups multiply.
-class CanvasGroup final : public UIComponent {
+class CanvasGroup final : public UIElement {
 public:
     float alpha = 1;
     bool interactable = true, blocksRaycasts = true;
@@ -33,14 +33,14 @@ private:
 };
 
 /// Cuts off what is drawn and hit below it at its rectangle, as that lies on the screen without rotation.
-class RectMask final : public UIComponent {
+class RectMask final : public UIElement {
     bool IsOnePerObject() const override { return true; }
     void Awake() override;
 };
 
 /// Draws the graphics on and below its object, in the order of the hierarchy. A root canvas that is not in the world
 /// makes its rectangle cover the screen. One below another is part of that, unless it has `overrideSorting`.
-class Canvas final : public UIComponent, private Drawable {
+class Canvas final : public UIElement, private Drawable {
 public:
     // A canvas below another has its root's mode and camera.
     RenderMode renderMode = RenderMode::Overlay;

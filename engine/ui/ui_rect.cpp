@@ -60,7 +60,7 @@ void UIRect::Refresh() {
     for (Transform* child : transform.Children()) {
         if (UIRect* childRect = Of(*child)) childRect->Refresh();
     }
-    for (UIComponent* component : GetObject().GetComponents<UIComponent>()) component->OnRectChanged();
+    for (UIElement* component : GetObject().GetComponents<UIElement>()) component->OnRectChanged();
     Layout::MarkDirty(*this);
 }
 
@@ -140,7 +140,7 @@ bool UIRect::ContainsScreenPoint(Vec2 screenPoint, const Camera* camera) const {
     return point && rect_.Contains(*point);
 }
 
-UIRect& UIComponent::GetUIRect() const {
+UIRect& UIElement::GetUIRect() const {
     UIRect* rect = UIRect::Of(GetTransform());
     return rect ? *rect : GetObject().GetOrAddComponent<UIRect>();
 }

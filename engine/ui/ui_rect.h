@@ -88,7 +88,7 @@ private:
 };
 
 /// The base of the components that need a rectangle; adding one gives the object a `UIRect`.
-class UIComponent : public Component {
+class UIElement : public Component {
 public:
     UIRect& GetUIRect() const;
 

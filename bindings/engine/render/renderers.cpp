@@ -1,4 +1,5 @@
 #include "bindings/bindings.h"
+#include "bindings/engine/render/vertex_column.h"
 #include "engine/render/line_renderer.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/sprite_renderer.h"
@@ -10,9 +11,7 @@ namespace {
 
 template <auto member>
 auto Column(const Mesh& mesh) {
-    std::vector<std::remove_cvref_t<decltype(Vertex().*member)>> column;
-    for (const Vertex& vertex : mesh.Vertices()) column.push_back(vertex.*member);
-    return column;
+    return ColumnOf<member>(mesh.Vertices());
 }
 
 }  // namespace

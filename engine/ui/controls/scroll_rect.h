@@ -9,7 +9,7 @@ enum class MovementType { Unrestricted, Elastic, Clamped };
 ENGINE_ENUM(MovementType, Unrestricted, Elastic, Clamped)
 
 /// Moves `content` behind `viewport` with drags, inertia and the wheel. It does not clip: that takes a `RectMask`.
-class ScrollRect : public UIComponent,
+class ScrollRect : public UIElement,
                    public PotentialDragHandler,
                    public BeginDragHandler,
                    public DragHandler,

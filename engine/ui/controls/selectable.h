@@ -9,7 +9,7 @@ enum class SelectableTransition { None, ColorTint, SpriteSwap };
 ENGINE_ENUM(SelectableTransition, None, ColorTint, SpriteSwap)
 
 /// The base of the controls: it shows on `targetGraphic` whether it is pointed at, pressed or switched off.
-class Selectable : public UIComponent,
+class Selectable : public UIElement,
                    public PointerEnterHandler,
                    public PointerExitHandler,
                    public PointerDownHandler,
@@ -65,7 +65,7 @@ public:
 class Toggle;
 
 /// Of the toggles that name it, at most one is on.
-class ToggleGroup final : public UIComponent {
+class ToggleGroup final : public UIElement {
 public:
     bool allowSwitchOff = false;  ///< Whether the one that is on can be switched off.
 

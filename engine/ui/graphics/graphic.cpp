@@ -41,7 +41,7 @@ void Graphic::PopulateMesh(VertexList& mesh) {
 }
 
 void Graphic::OnAttached() {
-    UIComponent::OnAttached();
+    UIElement::OnAttached();
     WatchTransform();
     dirty_ = true;
 }

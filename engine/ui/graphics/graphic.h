@@ -18,7 +18,7 @@ protected:
 
 /// Something that a canvas draws and that pointers can hit. A subclass overrides `PopulateMesh`, and calls
 /// `SetVerticesDirty` when that would give something else.
-class Graphic : public UIComponent {
+class Graphic : public UIElement {
 public:
     bool raycastTarget = true;
     Ref<Material> material;  ///< Null for that of "UI/Default".
@@ -83,7 +83,7 @@ private:
 };
 
 /// Changes the mesh of the graphic on its object, after those before it on the object.
-class MeshModifier : public UIComponent {
+class MeshModifier : public UIElement {
 public:
     virtual void ModifyMesh(VertexList& mesh) = 0;
 

@@ -8,7 +8,7 @@
 namespace engine {
 
 /// The triangles of one graphic, in its rectangle's space.
-struct VertexList {
+struct VertexList final : Object {
     /// From `firstIndex` on, triangles are drawn with this texture and, if it is set, this material.
     struct Section {
         uint32_t firstIndex;

@@ -22,7 +22,7 @@ protected:
 };
 
 /// A component that sizes its own rectangle, or places its children's.
-class LayoutController : public UIComponent {
+class LayoutController : public UIElement {
 public:
     virtual void ApplyLayout(int axis) = 0;
     virtual bool PlacesChildren() const = 0;
@@ -45,7 +45,7 @@ public:
 };
 
 /// Gives sizes by hand, in place of those of the object's other components.
-class LayoutElement final : public UIComponent, public LayoutSource {
+class LayoutElement final : public UIElement, public LayoutSource {
 public:
     bool ignoreLayout = false;
     float minWidth = -1, minHeight = -1, preferredWidth = -1, preferredHeight = -1, flexibleWidth = -1,

@@ -23,9 +23,9 @@ void Label::OnTextChanged() {
     SetLayoutDirty();
 }
 
-void Label::AddText(VertexList& mesh, std::string_view text) {
+void Label::PopulateMesh(VertexList& mesh) {
     builtScale_ = PixelsPerUnit();
-    const TextQuads quads = LayOut(text, GetUIRect().GetRect()).BuildQuads(GetColor(), builtScale_);
+    const TextQuads quads = CurrentLayout().BuildQuads(GetColor(), builtScale_);
     texture_ = quads.texture;
     for (size_t i = 0; i < quads.vertices.size(); ++i) {
         mesh.vertices.push_back(quads.vertices[i]);

@@ -18,10 +18,10 @@ public:
     };
 
     /// Without wrapping; and wrapped at the present width.
-    float PreferredWidth() const { return MeasureWidth(GetText()); }
-    float PreferredHeight() const { return MeasureHeight(GetText(), GetUIRect().Size().x); }
+    float PreferredWidth() const { return MeasureWidth(ShownText()); }
+    float PreferredHeight() const { return MeasureHeight(ShownText(), GetUIRect().Size().x); }
     /// Of its own text in its own rectangle.
-    TextLayout CurrentLayout() const { return LayOut(GetText(), GetUIRect().GetRect()); }
+    TextLayout CurrentLayout() const { return LayOut(ShownText(), GetUIRect().GetRect()); }
     /// Screen pixels to a unit, by its canvas.
     float PixelsPerUnit() const;
 
@@ -35,12 +35,12 @@ public:
 protected:
     explicit Label(Kind kind) : TextBlock(kind) {}
 
-    void PopulateMesh(VertexList& mesh) override { AddText(mesh, GetText()); }
+    void PopulateMesh(VertexList& mesh) override;
     bool IsMeshStale() const override { return !IsRich() && builtScale_ != PixelsPerUnit(); }
     void OnTextChanged() override;
 
     /// For a subclass that shows another text than it holds.
-    void AddText(VertexList& mesh, std::string_view text);
+    virtual std::string ShownText() const { return GetText(); }
 
 private:
     Ref<Texture> texture_;

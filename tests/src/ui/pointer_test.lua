@@ -87,7 +87,7 @@ Test("PEListener forwards its index and 2D contacts; OnPointerClickEvent sets it
     UI.Tap(9, 9)
     assert(OnPointerClickEvent.clickState)
     listener.object:AddComponent("BoxCollider2D").isTrigger = true
-    local other = Build({ components = { { type = "BoxCollider2D" }, { type = "Rigidbody2D" } } }):GetComponent("BoxCollider2D")
+    local other = Build({ components = { { type = "BoxCollider2D" } } }):GetComponent("BoxCollider2D")
     Routine.WaitFrames(3)
     ExpectEqual(heard, { { 9, 4 }, other })
 end)

@@ -1,0 +1,82 @@
+#include "src/ui/graphics/mesh_modifiers.h"
+
+namespace GameHost {
+
+using engine::Vertex;
+
+ENGINE_COMPONENT(Gradient);
+ENGINE_COMPONENT(TextSpacing);
+
+void Gradient::Describe(engine::Fields& fields) {
+    fields("m_GradientType", m_GradientType)("m_ColorOffset", m_ColorOffset);
+    fields("m_TopColor", m_TopColor)("m_MiddleColor", m_MiddleColor)("m_BottomColor", m_BottomColor);
+}
+
+void Gradient::ModifyMesh(engine::VertexList& mesh) {
+    if (!IsActiveAndEnabled()) return;
+    const bool threeColors = m_GradientType == GradientType::ThreeColor;
+    const std::vector<Vertex> iVertices = std::exchange(mesh.vertices, {});
+    const std::vector<uint32_t> indices = std::exchange(mesh.indices, {});
+    const auto whole = uint32_t(iVertices.size() / 4 * 4);
+
+    const auto add = [&](Vertex vertex, engine::Color color) {
+        vertex.color = color;
+        mesh.vertices.push_back(vertex);
+    };
+    const auto middle = [&](const Vertex& upper, Vertex lower) {
+        lower.position = (upper.position + lower.position) * m_ColorOffset;
+        lower.uv = (upper.uv + lower.uv) * m_ColorOffset;
+        return lower;
+    };
+    for (uint32_t first = 0; first < whole; first += 4) {
+        const Vertex* quad = &iVertices[first];
+        const auto j = uint32_t(mesh.vertices.size());
+        add(quad[0], m_TopColor);
+        add(quad[1], m_TopColor);
+        if (threeColors) add(middle(quad[1], quad[2]), m_MiddleColor);
+        if (threeColors) add(middle(quad[0], quad[3]), m_MiddleColor);
+        add(quad[2], m_BottomColor);
+        add(quad[3], m_BottomColor);
+        mesh.indices.insert(mesh.indices.end(), {j, j + 1, j + 2, j + 2, j + 3, j});
+        if (threeColors) mesh.indices.insert(mesh.indices.end(), {j + 3, j + 2, j + 4, j + 4, j + 5, j + 3});
+    }
+
+    // What is beyond the last whole quad stays as it is, with the triangles that use it.
+    const auto moved = [&](uint32_t index) {
+        return !threeColors     ? index
+               : index >= whole ? index + whole / 2
+                                : index / 4 * 6 + index % 4 + (index % 4 < 2 ? 0 : 2);
+    };
+    mesh.vertices.insert(mesh.vertices.end(), iVertices.begin() + whole, iVertices.end());
+    for (size_t i = 0; i + 2 < indices.size(); i += 3) {
+        if (std::max({indices[i], indices[i + 1], indices[i + 2]}) < whole) continue;
+        mesh.AddTriangle(moved(indices[i]), moved(indices[i + 1]), moved(indices[i + 2]));
+    }
+    for (engine::VertexList::Section& section : mesh.sections) {
+        section.firstIndex = std::min(section.firstIndex * (threeColors ? 2 : 1), uint32_t(mesh.indices.size()));
+    }
+}
+
+void TextSpacing::ModifyMesh(engine::VertexList& mesh) {
+    if (!IsActiveAndEnabled() || (spacing_x == 0 && spacing_y == 0)) return;
+    const std::vector<Vertex> unmoved = mesh.vertices;
+    float lineStart = 0;
+    int line = -1, column = 0;
+    // Two triangles to a character.
+    for (size_t first = 0; first + 6 <= mesh.indices.size(); first += 6) {
+        const auto corners = std::span(mesh.indices).subspan(first, 6);
+        float left = unmoved.at(corners[0]).position.x;
+        for (uint32_t corner : corners) left = std::min(left, unmoved.at(corner).position.x);
+        if (line < 0 || left <= lineStart) {
+            ++line;
+            lineStart = left;
+            column = 0;
+        } else {
+            ++column;
+        }
+        const engine::Vec3 shift(float(column) * spacing_x, -float(line) * spacing_y, 0);
+        for (uint32_t corner : corners) mesh.vertices[corner].position = unmoved[corner].position + shift;
+    }
+}
+
+}  // namespace GameHost
