@@ -33,6 +33,14 @@ std::optional<Values> ScriptValue::Call(std::span<const Value> arguments) const 
     }
 }
 
+void ScriptValue::CallQuietly(std::span<const Value> arguments) const {
+    try {
+        if (vm_) vm_->Call(slot_, arguments);
+    } catch (const Error&) {
+        // The caller has asked not to hear of it.
+    }
+}
+
 Value ScriptValue::Snapshot() const {
     if (!vm_) return {};
     lua_State* state = vm_->state_;

@@ -23,6 +23,9 @@ public:
     std::optional<Values> Call(std::span<const Value> arguments) const override;
     Value Snapshot() const override;
 
+    /// Drops the results, and an error too, without logging it.
+    void CallQuietly(std::span<const Value> arguments) const;
+
     /// Pushes nil onto a stack of any other VM than its own.
     void Push(lua_State* state, const Vm& vm) const;
 

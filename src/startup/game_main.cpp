@@ -5,6 +5,7 @@
 #include "engine/device/settings.h"
 #include "engine/render/lighting.h"
 #include "src/core/folder_roots.h"
+#include "src/platform/sdk_mgr.h"
 #include "src/resources/resource_manager.h"
 #include "src/resources/update/thread_new_manager.h"
 #include "src/startup/lua_file_utils.h"
@@ -61,6 +62,7 @@ void GameMain::Start() {
     if (!ab_Lua_Base && DebugMode != E_DebugMode::Local_Resouece) engine::LogError("ab_Lua_Base == null");
     WebUrl = VersionType_cdn()[size_t(enum_WebUrl)];
     engine::LogInfo("GameMain.WebUrl  {}", WebUrl);
+    SDK_Mgr::Init();
 
     engine::SceneObject& object = GetObject();
     object.AddComponent<LuaManager>();
