@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/base/strings.h"
+#include "engine/ui/ui_rect.h"
 
 namespace GameHost {
 namespace {
@@ -23,6 +24,15 @@ void PointData::Describe(engine::Fields& fields) {
 }
 
 void LinkData::Describe(engine::Fields& fields) { fields("id", id)("len", len)("pos1", pos1)("pos2", pos2); }
+
+void LinkData::SetLink(engine::Vec3 from, engine::Vec3 to) {
+    const engine::Vec2 way = to - from;
+    len = glm::distance(from, to);
+    auto& line = obj->Require<engine::UIRect>();
+    line.SetSizeDelta({line.SizeDelta().x, glm::length(way)});
+    line.GetTransform().SetLocalPosition(from);
+    line.GetTransform().SetLocalEulerAngles({0, 0, glm::degrees(std::atan2(-way.x, way.y))});
+}
 
 void MapPathData::Describe(engine::Fields& fields) {
     fields("mapId", mapId)("listPoint", listPoint)("listLink", listLink);

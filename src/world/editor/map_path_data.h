@@ -40,6 +40,8 @@ public:
     /// Its line in the editor.
     engine::SceneObject* GetObj() const { return obj.Get(); }
     void SetObj(engine::SceneObject* lineObject) { obj = lineObject; }
+    /// Stretches the line from one place to the other, and measures `len`.
+    void SetLink(engine::Vec3 from, engine::Vec3 to);
 
     void Describe(engine::Fields& fields);
 
