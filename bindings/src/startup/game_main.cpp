@@ -2,6 +2,7 @@
 
 #include "bindings/bindings.h"
 #include "src/resources/resource_manager.h"
+#include "src/services/effect_manager.h"
 #include "src/startup/lua_manager.h"
 
 using namespace GameHost;
@@ -11,6 +12,7 @@ BINDINGS(lua) {
         .Method("GetGameObj_DontRelease", &GameMain::GetGameObj_DontRelease, {"name"})
         .Function("GetLuaManager", &LuaManager::GetInstance)
         .Function("GetResourceManager", &ResourceManager::GetInstance)
+        .Function("GetEffectManager", &EffectManager::GetInstance)
         .Field("ListDontRelease", &GameMain::ListDontRelease)
         .Field("enum_WebUrl", &GameMain::enum_WebUrl)
         .Field("ab_Lua_Base", &GameMain::ab_Lua_Base)

@@ -1,0 +1,76 @@
+#include "bindings/bindings.h"
+#include "src/services/util/hierarchy.h"
+#include "src/services/util/placement.h"
+
+using namespace engine;
+using namespace GameHost;
+
+namespace {
+
+/// Binds one of the setters for a transform and for an object.
+template <auto set>
+void BindSetter(ClassBinder<void>& util, const char* name) {
+    util.Function(name, set, {"target", "x", "y", "z"})
+        .Function(name,
+                  [](SceneObject* go, float x, float y, float z) { set(go ? &go->GetTransform() : nullptr, x, y, z); },
+                  {"target", "x", "y", "z"});
+}
+
+}  // namespace
+
+BINDINGS(lua) {
+    using Path = std::string_view;
+    auto util = lua.Static("GameHost.Util");
+    util.Function("Child", &Util::Child, {"go", "subnode"})
+        .Function("Child", [](SceneObject& go, Path path) { return Util::Child(go.GetTransform(), path); },
+                  {"go", "subnode"})
+        .Function("Peer", &Util::Peer, {"go", "subnode"})
+        .Function("Peer", [](SceneObject& go, Path path) { return Util::Peer(go.GetTransform(), path); },
+                  {"go", "subnode"})
+        .Function("GetChild", &Util::GetChild, {"root", "bone"})
+        .Function("GetBone", &Util::GetBone, {"name", "parent"})
+        .Function("BindBone", &Util::BindBone, {"node", "boneName", "targetRoot", "pos"})
+        .Function("ClearChild", &Util::ClearChild, {"go"})
+        .Function("ClearChildEx", &Util::ClearChildEx, {"go", "exclude"})
+        .Function("SetParent",
+                  [](SceneObject& tra, SceneObject& parent) {
+                      Util::SetParent(tra.GetTransform(), &parent.GetTransform(), false, false);
+                  },
+                  {"tra", "parent"})
+        .Function("SetParent", &Util::SetParent, {"tra", "parent", "ogPos", "ogScale"})
+        .Function("SetActive", [](SceneObject& obj, bool show) { obj.SetActive(show); }, {"obj", "show"})
+        .Function("SetActive", [](Component& obj, bool show) { obj.GetObject().SetActive(show); }, {"obj", "show"})
+        .Function("Clone", &Util::Clone, {"obj"})
+        .Function("Clone", [](Transform& tra) { return &Util::Clone(tra.GetObject()); }, {"tra"})
+        .Function("DestroyObj", &Util::DestroyObj, {"obj"})
+        .Function("DelayDestroy", [](SceneObject& obj, float f) { obj.Destroy(f); }, {"obj", "f"})
+        .Function("ForceRebuildGameObject", &Util::ForceRebuildGameObject, {"go"});
+
+    BindSetter<&Util::SetPosition>(util, "SetPosition");
+    BindSetter<&Util::SetLocalPosition>(util, "SetLocalPosition");
+    BindSetter<&Util::SetRot>(util, "SetRot");
+    BindSetter<&Util::SetLocalRot>(util, "SetLocalRot");
+    util.Function("GetPosition", &Util::GetPosition, {"target"})
+        .Function("GetPosition", [](SceneObject& go) { return Util::GetPosition(go.GetTransform()); }, {"target"})
+        .Function("GetPositionY", &Util::GetPositionY, {"target"})
+        .Function("GetPositionY", [](SceneObject& go) { return Util::GetPositionY(go.GetTransform()); }, {"target"})
+        .Function("AddPositionY", &Util::AddPositionY, {"obj", "y"})
+        .Function("SetPositionZzero", &Util::SetPositionZzero, {"obj"})
+        .Function("SetObjScale", [](Transform& trans, float scale) { trans.SetLocalScale(Vec3(scale)); },
+                  {"trans", "scale"})
+        .Function("ToTransRatate", [](Transform& trans, Vec3 axis, float angle) { trans.Rotate(axis, angle); },
+                  {"trans", "v3", "angle"})
+        .Function("SetTransformLayer", [](Transform& trs, int place) { trs.SetSiblingIndex(place); }, {"trs", "layer"})
+        .Function("GetObjectSize", &Util::GetObjectSize, {"go"})
+        .Function("ObjectVisible", &Util::ObjectVisible, {"camera", "obj"})
+        .Function("GetControlPointsPosition",
+                  [](Transform& trans, int) { return Util::GetControlPointsPosition(trans); }, {"trans", {"index", 0}})
+        .Function("ScreenToViewportPoint", [](Vec3 pos) { return Util::MainCamera().ScreenToViewportPoint(pos); },
+                  {"pos"})
+        .Function("ScreenToWorldPoint", [](Camera& camera, Vec3 pos) { return camera.ScreenToWorldPoint(pos); },
+                  {"camera", "pos"})
+        .Function("WorldToScreenPoint", [](Camera& camera, Vec3 pos) { return camera.WorldToScreenPoint(pos); },
+                  {"camera", "pos"})
+        // Debug lines show only in an editor's views, and the host has none.
+        .Function("DrawLine", [](Vec3, Vec3, Color) {}, {"start", "finish", "color"});
+}
