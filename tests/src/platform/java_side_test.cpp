@@ -27,6 +27,12 @@ protected:
         std::thread([this] { LoadVm(); }).join();
     }
 
+    void TearDown() override {
+        HostTest::TearDown();
+        // Otherwise its threads would run on while the process destroys their data.
+        if (vm_) std::thread([this] { EXPECT_EQ(vm_->DestroyJavaVM(), JNI_OK); }).join();
+    }
+
     void StartOnAndroid(const std::string& moreSettings = "") {
         harness::Write(game / "game.json", R"({"platform": 11)" + moreSettings + "}");
         Start();
@@ -52,15 +58,15 @@ private:
         for (std::string& word : words) options.push_back({word.data(), nullptr});
         JavaVMInitArgs arguments{JNI_VERSION_1_6, jint(options.size()), options.data(), JNI_FALSE};
 
-        JavaVM* vm = nullptr;
         void* env = nullptr;
         const auto create = reinterpret_cast<decltype(&JNI_CreateJavaVM)>(dlsym(library, "JNI_CreateJavaVM"));
-        ASSERT_EQ(create(&vm, &env, &arguments), JNI_OK);
-        EXPECT_EQ(JNI_OnLoad(vm, nullptr), JNI_VERSION_1_6);
-        vm->DetachCurrentThread();
+        ASSERT_EQ(create(&vm_, &env, &arguments), JNI_OK);
+        EXPECT_EQ(JNI_OnLoad(vm_, nullptr), JNI_VERSION_1_6);
+        vm_->DetachCurrentThread();
     }
 
     harness::TemporaryFolder classes_;
+    JavaVM* vm_ = nullptr;
 };
 
 TEST_F(JavaSide, CallsReachTheActivityAndThePlugin) {
@@ -139,8 +145,3 @@ TEST_F(JavaSide, AMissingPlayerClassLeavesNoActivity) {
 }
 
 }  // namespace
-
-// A VM is never unloaded, and keeps its pointers where the leak checker does not look.
-extern "C" const char* __lsan_default_suppressions() {
-    return "leak:libjvm.so\nleak:libjava.so\nleak:libjimage.so\nleak:/lib/libzip.so\n";
-}
