@@ -7,13 +7,17 @@ using namespace GameHost;
 
 namespace {
 
-/// Binds one of the setters for a transform and for an object.
+/// Takes an object or a transform. Scripts call these every frame, and choosing between overloads would double the
+/// cost.
+Transform& PlacementOf(Object& target) {
+    if (typeid(target) == typeid(SceneObject)) return static_cast<SceneObject&>(target).GetTransform();
+    if (typeid(target) == typeid(Transform)) return static_cast<Transform&>(target);
+    throw Error("expected a SceneObject or a Transform, got a {}", TypeName(typeid(target)));
+}
+
 template <auto set>
-void BindSetter(ClassBinder<void>& util, const char* name) {
-    util.Function(name, set, {"target", "x", "y", "z"})
-        .Function(name,
-                  [](SceneObject* go, float x, float y, float z) { set(go ? &go->GetTransform() : nullptr, x, y, z); },
-                  {"target", "x", "y", "z"});
+void SetPlacement(Object* target, float x, float y, float z) {
+    set(target ? &PlacementOf(*target) : nullptr, x, y, z);
 }
 
 }  // namespace
@@ -46,14 +50,12 @@ BINDINGS(lua) {
         .Function("DelayDestroy", [](SceneObject& obj, float f) { obj.Destroy(f); }, {"obj", "f"})
         .Function("ForceRebuildGameObject", &Util::ForceRebuildGameObject, {"go"});
 
-    BindSetter<&Util::SetPosition>(util, "SetPosition");
-    BindSetter<&Util::SetLocalPosition>(util, "SetLocalPosition");
-    BindSetter<&Util::SetRot>(util, "SetRot");
-    BindSetter<&Util::SetLocalRot>(util, "SetLocalRot");
-    util.Function("GetPosition", &Util::GetPosition, {"target"})
-        .Function("GetPosition", [](SceneObject& go) { return Util::GetPosition(go.GetTransform()); }, {"target"})
-        .Function("GetPositionY", &Util::GetPositionY, {"target"})
-        .Function("GetPositionY", [](SceneObject& go) { return Util::GetPositionY(go.GetTransform()); }, {"target"})
+    util.Function("SetPosition", &SetPlacement<&Util::SetPosition>, {"target", "x", "y", "z"})
+        .Function("SetLocalPosition", &SetPlacement<&Util::SetLocalPosition>, {"target", "x", "y", "z"})
+        .Function("SetRot", &SetPlacement<&Util::SetRot>, {"target", "x", "y", "z"})
+        .Function("SetLocalRot", &SetPlacement<&Util::SetLocalRot>, {"target", "x", "y", "z"})
+        .Function("GetPosition", [](Object& target) { return Util::GetPosition(PlacementOf(target)); }, {"target"})
+        .Function("GetPositionY", [](Object& target) { return Util::GetPositionY(PlacementOf(target)); }, {"target"})
         .Function("AddPositionY", &Util::AddPositionY, {"obj", "y"})
         .Function("SetPositionZzero", &Util::SetPositionZzero, {"obj"})
         .Function("SetObjScale", [](Transform& trans, float scale) { trans.SetLocalScale(Vec3(scale)); },

@@ -1,0 +1,43 @@
+local pools = PoolMgr.Instance()
+local function Held(name) return pools.transform:Find(name).childCount end
+
+Test("a pool is topped up, hands out the last returned, and passes over the destroyed", function()
+    local template = Build { name = "Coin" }
+    pools:SetPool(template, true, 1, "", 0)
+    pools:SetPool(template, true, 2, "Coin", 0)
+    ExpectEqual(Held("Coin"), 2)
+    local first, second, extra = pools:GetObj("Coin"), pools:GetObj("Coin"), pools:GetObj("Coin")
+    assert(first.transform.parent and not first.activeSelf and not extra.transform.parent and not extra.activeSelf)
+    first:SetActive(true)
+    second:SetActive(true)
+    assert(pools:RecoverObj("Coin", first) and pools:RecoverObj("Coin", { second, extra }))
+    assert(first.activeSelf and not second.activeSelf and not pools:RecoverObj("none", first))
+    SceneObject.Destroy(extra)
+    Routine.WaitFrames(2)
+    assert(pools:GetObj("Coin") == second and pools:GetObj("Coin") == first)
+    ExpectError("at most", pools.SetPool, pools, template, true, 2e9, "huge", 0)
+end)
+
+Test("a gradual fill makes a copy every 0.1 s, and ends with its pool", function()
+    local template = Build {}
+    pools:SetPool(template, false, 50, "slow", 5)
+    ExpectEqual({ Held("slow"), template.activeSelf }, { 2, false })
+    Routine.WaitSeconds(0.28)
+    ExpectEqual(Held("slow"), 4)
+    pools:DestroyPool("slow")
+    Routine.WaitSeconds(0.3)
+    assert(IsNull(template) and not pools:GetObj("slow") and not pools.transform:Find("slow"))
+end)
+
+Test("a script's own pool takes back only under its name, and destroys only the idle", function()
+    local root = Build({}).transform
+    local pool = GameObjectPool("mine", Build {}, 5, 1, root)
+    local out = pool:NextAvailableObject()
+    pool:ReturnObjectToPool("Mine", out)
+    ExpectLog("Trying to add object to incorrect pool mine ", 1)
+    pool:DestoryPool()
+    Routine.WaitFrames(2)
+    assert(out.activeSelf and root.childCount == 1)
+    pool:ReturnObjectToPool("mine", out)
+    assert(not out.activeSelf and pool:NextAvailableObject() == out)
+end)
