@@ -60,7 +60,24 @@ function(mirelake_folder)
     target_link_libraries(mirelake_folders INTERFACE ${target} $<TARGET_OBJECTS:${target}>)
 endfunction()
 
+# Every module; building an executable builds them too.
+add_custom_target(mirelake_modules)
+
+# Makes mirelake-NAME.so beside the executables, which load it on first use: see engine/base/module.h. The calling
+# folder's target must EXCLUDE its SOURCES. PACKAGES and LIBRARIES are as for a folder.
+function(mirelake_module name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "" "SOURCES;PACKAGES;LIBRARIES")
+    set(target mirelake-${name})
+    add_library(${target} MODULE ${arg_SOURCES})
+    set_target_properties(${target} PROPERTIES PREFIX "" CXX_VISIBILITY_PRESET hidden)
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR})
+    target_link_libraries(${target} PRIVATE ${arg_LIBRARIES})
+    mirelake_link_packages(${target} ${arg_PACKAGES})
+    add_dependencies(mirelake_modules ${target})
+endfunction()
+
 function(mirelake_executable name)
     add_executable(${name} ${ARGN})
     target_link_libraries(${name} PRIVATE mirelake_folders)
+    add_dependencies(${name} mirelake_modules)
 endfunction()

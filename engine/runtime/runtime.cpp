@@ -14,6 +14,7 @@
 #include "engine/device/settings.h"
 #include "engine/http/http_client.h"
 #include "engine/input/input.h"
+#include "engine/media/mixer.h"
 #include "engine/physics/physics.h"
 #include "engine/render/lighting.h"
 #include "engine/render/render_system.h"
@@ -69,6 +70,7 @@ struct Runtime::Systems {
     Tweens tweens;
     Animations animations;
     Physics physics;
+    Mixer mixer{screen.IsHeadless()};
     World world;
     AssetLibrary assets{application.GameFolder()};
     WorkerPool workers;
@@ -113,6 +115,7 @@ void Runtime::Frame(double seconds) {
     s.animations.Step();
 
     s.world.LateUpdate();
+    s.mixer.Step();
 
     s.ui.Rebuild();
     s.render.DrawFrame();
