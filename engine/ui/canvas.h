@@ -20,6 +20,10 @@ public:
     float alpha = 1;
     bool interactable = true, blocksRaycasts = true;
 
+    // For tweens and clips.
+    float Alpha() const { return alpha; }
+    void SetAlpha(float value) { alpha = value; }
+
     /// Whether no group on or above the object has switched interaction off.
     static bool AllowsInteraction(const SceneObject& object);
 

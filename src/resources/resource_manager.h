@@ -3,6 +3,7 @@
 #include "src/resources/bundle_store.h"
 #include "src/resources/loaders/asset_loaders.h"
 #include "src/resources/loaders/font_loaders.h"
+#include "src/resources/loaders/media_loaders.h"
 #include "src/resources/loaders/scene_loaders.h"
 #include "src/resources/loaders/skeleton_loaders.h"
 #include "src/resources/loaders/sprite_loaders.h"
@@ -27,6 +28,7 @@ class ResourceManager final : public engine::Component,
                               public AssetLoaders,
                               public SpriteLoaders,
                               public FontLoaders,
+                              public MediaLoaders,
                               public SkeletonLoaders,
                               public SceneLoaders {
 public:
@@ -45,6 +47,7 @@ public:
           AssetLoaders(*this, *this),
           SpriteLoaders(*this, *this, *this),
           FontLoaders(static_cast<BundleStore&>(*this)),
+          MediaLoaders(*this, *this),
           SkeletonLoaders(static_cast<BundleStore&>(*this)),
           SceneLoaders(static_cast<BundleStore&>(*this)) {}
 

@@ -9,6 +9,7 @@
 #include "src/resources/resource_manager.h"
 #include "src/resources/update/thread_new_manager.h"
 #include "src/services/effect_manager.h"
+#include "src/services/media/sound_manager.h"
 #include "src/startup/lua_file_utils.h"
 #include "src/startup/lua_manager.h"
 
@@ -67,6 +68,7 @@ void GameMain::Start() {
 
     engine::SceneObject& object = GetObject();
     object.AddComponent<LuaManager>();
+    object.AddComponent<SoundManager>();
     object.AddComponent<ResourceManager>();
     object.AddComponent<EffectManager>();
     object.AddComponent<ThreadNewManager>();

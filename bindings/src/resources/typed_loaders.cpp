@@ -49,6 +49,12 @@ BINDINGS(lua) {
         .StaticField("s_dicLanguageAtlas", &R::s_dicLanguageAtlas)
         .StaticField("s_listCurLanguageAtlas", &R::s_listCurLanguageAtlas)
 
+        .Method("LoadAudioClip", &R::LoadAudioClip, {"name"})
+        .Method("AsyncLoadAudioClip", &R::AsyncLoadAudioClip, {"assetName", "func"})
+        .Method("LoadVideoClip", &R::LoadVideoClip, {"name"})
+        .Method("AsyncLoadVideoClip", &R::AsyncLoadVideoClip, {"assetName", "func"})
+        .Method("LoadVideoClip_Async", &R::LoadVideoClip_Async, {"assetName", "func"})
+
         .Method("SceneLoadByName", &R::SceneLoadByName, {"name", {"add", false}})
         .Method("SceneLoadByName_Async", &R::SceneLoadByName_Async,
                 {"sceneName", "progress", "callBack", {"add", false}})

@@ -3,6 +3,7 @@
 #include "bindings/bindings.h"
 #include "src/resources/resource_manager.h"
 #include "src/services/effect_manager.h"
+#include "src/services/media/sound_manager.h"
 #include "src/startup/lua_manager.h"
 
 using namespace GameHost;
@@ -13,6 +14,7 @@ BINDINGS(lua) {
         .Function("GetLuaManager", &LuaManager::GetInstance)
         .Function("GetResourceManager", &ResourceManager::GetInstance)
         .Function("GetEffectManager", &EffectManager::GetInstance)
+        .Function("GetSoundManager", &SoundManager::GetInstance)
         .Field("ListDontRelease", &GameMain::ListDontRelease)
         .Field("enum_WebUrl", &GameMain::enum_WebUrl)
         .Field("ab_Lua_Base", &GameMain::ab_Lua_Base)

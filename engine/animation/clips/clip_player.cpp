@@ -5,6 +5,7 @@
 
 #include "engine/animation/clips/animated_property.h"
 #include "engine/render/sprite_renderer.h"
+#include "engine/ui/graphics/image.h"
 
 namespace engine {
 namespace {
@@ -16,12 +17,14 @@ constexpr float kShortestClip = 1e-4f;
 
 Component* FindHolder(SceneObject& object, const AnimationClip::Track& track) {
     if (track.property) return track.property->find(object);
-    return object.GetComponent<SpriteRenderer>();
+    Component* image = object.GetComponent<Image>();
+    return image ? image : object.GetComponent<SpriteRenderer>();
 }
 
 void ShowSprite(Component& holder, const std::vector<AnimationClip::SpriteKey>& keys, float time) {
     const auto next =
         std::upper_bound(keys.begin() + 1, keys.end(), time, [](float at, const auto& key) { return at < key.time; });
+    if (auto* image = dynamic_cast<Image*>(&holder)) return image->SetSprite(next[-1].sprite);
     static_cast<SpriteRenderer&>(holder).sprite = next[-1].sprite;
 }
 

@@ -1,6 +1,7 @@
 #include "src/ui/controls/button_ex.h"
 
 #include "src/resources/resource_manager.h"
+#include "src/services/media/sound_manager.h"
 
 namespace GameHost {
 
@@ -50,7 +51,11 @@ void Button_Ex::Set_Btn_Image(engine::Sprite* img) const {
     if (img_Self) img_Self->SetSprite(img);
 }
 
-void Button_Ex::OnClicked() { (m_Enable ? m_ClickFunc : m_ClickFunc_Gray)(&GetObject()); }
+void Button_Ex::OnClicked() {
+    const std::string& sound = m_Enable ? soundNormal : soundGray;
+    if (!sound.empty() && SoundManager::Instance) SoundManager::Instance->PlaySoundEffect(sound);
+    (m_Enable ? m_ClickFunc : m_ClickFunc_Gray)(&GetObject());
+}
 
 void Button_Ex::OnPointerClick(engine::PointerEventData& eventData) { Button::OnPointerClick(eventData); }
 

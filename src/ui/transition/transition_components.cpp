@@ -9,11 +9,14 @@ namespace GameHost {
 using namespace engine;
 
 ENGINE_COMPONENT(MonoTransition);
+ENGINE_COMPONENT(FadeTransitionMono);
 ENGINE_COMPONENT(MoveTransitionMono);
 ENGINE_COMPONENT(PathTransitionMono);
+ENGINE_COMPONENT(RectSizeTransitionMono);
 ENGINE_COMPONENT(RotateTransitionMono);
 ENGINE_COMPONENT(ScaleTransitionMono);
 ENGINE_COMPONENT(AnimationTransitionMono);
+ENGINE_COMPONENT(StretchTransitionMono);
 
 Routine AnimationTransitionMono::PlayUntilFinish() {
     if (player_) Stop(false);
@@ -68,6 +71,63 @@ void AnimationTransitionMono::SetRunning(bool running) {
 void AnimationTransitionMono::ShowEnd() {
     player_->normalizedTime = 1;
     player_->Pose();
+}
+
+float StretchTransitionMono::Length() {
+    return std::max(horizonDelay + horizonDuration, verticalDelay + verticalDuration);
+}
+
+void StretchTransitionMono::Play() {
+    Stop(false);
+    ResetState();
+    if (!target) return;
+    isPlaying_ = true;
+    finished_ = false;
+
+    Tween& horizon = Stretch(0, horizonDuration).SetDelay(horizonDelay).SetEase(horizonEase);
+    Tween& vertical = Stretch(1, verticalDuration).SetDelay(verticalDelay).SetEase(verticalEase);
+    tweens_ = {&horizon, &vertical};
+    Tween& last = horizonDelay + horizonDuration > verticalDelay + verticalDuration ? horizon : vertical;
+    last.OnComplete({this, [this] {
+                         Stop(false);
+                         if (target) target->SetSizeDelta(destSize);
+                     }});
+}
+
+void StretchTransitionMono::Pause() {
+    for (const Ref<Tween>& tween : tweens_) tween->Pause();
+    isPlaying_ = false;
+}
+
+void StretchTransitionMono::Resume() {
+    if (finished_) return;
+    for (const Ref<Tween>& tween : tweens_) tween->Play();
+    isPlaying_ = true;
+}
+
+void StretchTransitionMono::Stop(bool finish) {
+    for (const Ref<Tween>& tween : std::exchange(tweens_, {})) tween->Kill(finish);
+    isPlaying_ = false;
+    finished_ = true;
+}
+
+void StretchTransitionMono::ResetState() {
+    if (target) target->SetSizeDelta(initSize);
+}
+
+void StretchTransitionMono::Describe(Fields& fields) {
+    MonoTransition::Describe(fields);
+    fields("target", target)("initSize", initSize)("destSize", destSize);
+    fields("horizonDuration", horizonDuration)("horizonDelay", horizonDelay)("horizonEase", horizonEase);
+    fields("verticalDuration", verticalDuration)("verticalDelay", verticalDelay)("verticalEase", verticalEase);
+}
+
+Tween& StretchTransitionMono::Stretch(int axis, float duration) {
+    return TweenValue(target.Get(), initSize[axis], destSize[axis], duration, [rect = target.Get(), axis](float value) {
+        Vec2 size = rect->SizeDelta();
+        size[axis] = value;
+        rect->SetSizeDelta(size);
+    });
 }
 
 }  // namespace GameHost

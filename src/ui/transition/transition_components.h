@@ -37,12 +37,20 @@ private:
     const char* fieldName_;
 };
 
+struct FadeTransitionMono final : ForwardingTransition<FadeTransition> {
+    FadeTransitionMono() : ForwardingTransition("fadeTransition") {}
+};
+
 struct MoveTransitionMono final : ForwardingTransition<MoveTransition> {
     MoveTransitionMono() : ForwardingTransition("moveTransition") {}
 };
 
 struct PathTransitionMono final : ForwardingTransition<PathTransition> {
     PathTransitionMono() : ForwardingTransition("pathTransition") {}
+};
+
+struct RectSizeTransitionMono final : ForwardingTransition<RectSizeTransition> {
+    RectSizeTransitionMono() : ForwardingTransition("rectSizeTransition") {}
 };
 
 struct RotateTransitionMono final : ForwardingTransition<RotateTransition> {
@@ -79,6 +87,33 @@ private:
 
     engine::Ref<engine::ClipPlayer> player_;
     uint64_t play_ = 0;  ///< Changes with every play and stop, which ends the routine of the play before.
+    bool isPlaying_ = false, finished_ = false;
+};
+
+/// Animates a rectangle's width and height, each with its own timing.
+class StretchTransitionMono final : public MonoTransition {
+public:
+    engine::Handle<engine::UIRect> target;
+    engine::Vec2 initSize{0}, destSize{0};
+    float horizonDuration = 0, verticalDuration = 0, horizonDelay = 0, verticalDelay = 0;
+    engine::Ease horizonEase = engine::Ease::Default, verticalEase = engine::Ease::Default;
+
+    float Length() override;
+    bool IsPlaying() const override { return isPlaying_; }
+    bool Finished() const override { return finished_; }
+    engine::Routine PlayUntilFinish() override { return IE_PlayAndWait(); }
+    void Play() override;
+    void Pause() override;
+    void Resume() override;
+    void Stop(bool finish) override;
+    void ResetState() override;
+
+    void Describe(engine::Fields& fields) override;
+
+private:
+    engine::Tween& Stretch(int axis, float duration);
+
+    std::vector<engine::Ref<engine::Tween>> tweens_;  ///< Of the present play: the horizontal one, then the vertical.
     bool isPlaying_ = false, finished_ = false;
 };
 

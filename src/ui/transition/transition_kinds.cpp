@@ -1,5 +1,7 @@
 #include "src/ui/transition/transition_kinds.h"
 
+#include "engine/ui/canvas.h"
+
 namespace GameHost {
 
 using namespace engine;
@@ -35,6 +37,8 @@ std::optional<int> AxisOf(Enum type, Enum first, int count = 3) {
 
 }  // namespace
 
+void Extension::SetAlpha(Graphic& graphic, float alpha) { graphic.SetColor(graphic.GetColor().WithAlpha(alpha)); }
+
 void Extension::SetScaleX(Transform& transform, float value) {
     transform.SetLocalScale(WithAxis(transform.LocalScale(), 0, value));
 }
@@ -47,6 +51,35 @@ void Extension::SetScaleZ(Transform& transform, float value) {
     transform.SetLocalScale(WithAxis(transform.LocalScale(), 2, value));
 }
 
+Component* FadeTransition::RealTarget() {
+    if (!realTarget_) {
+        realTarget_ = GetTargetComponent(target.Get(), {&ObjectType::Of<CanvasGroup>(), &ObjectType::Of<Graphic>()});
+    }
+    return realTarget_.Get();
+}
+
+Tween* FadeTransition::MakeTween() {
+    if (auto* group = dynamic_cast<CanvasGroup*>(RealTarget()))
+        return &TweenProperty(*group, &CanvasGroup::Alpha, &CanvasGroup::SetAlpha, Read(destValue), duration);
+    if (auto* graphic = dynamic_cast<Graphic*>(RealTarget()))
+        return &TweenAlpha(*graphic, &Graphic::GetColor, &Graphic::SetColor, Read(destValue), duration);
+    return nullptr;
+}
+
+void FadeTransition::ResetState() {
+    Component* faded = RealTarget();
+    if (!HasCustomStart()) return;
+    if (auto* group = dynamic_cast<CanvasGroup*>(faded)) group->SetAlpha(Read(initValue));
+    if (auto* graphic = dynamic_cast<Graphic*>(faded)) Extension::SetAlpha(*graphic, Read(initValue));
+}
+
+void FadeTransition::Describe(Fields& fields) {
+    TweenTransition::Describe(fields);
+    fields("target", target);
+    DescribeRecord(fields, "initValue", initValue);
+    DescribeRecord(fields, "destValue", destValue);
+}
+
 Tween* MoveTransition::MakeTween() {
     if (!target) return nullptr;
     if (moveType == MoveType::Local) return &TweenMove(*target, Space::Local, Read(destVector3), duration);
@@ -55,6 +88,18 @@ Tween* MoveTransition::MakeTween() {
         return &TweenMoveAxis(*target, Space::Local, *axis, Read(destFloat), duration);
     if (const auto axis = AxisOf(moveType, MoveType::WorldX))
         return &TweenMoveAxis(*target, Space::World, *axis, Read(destFloat), duration);
+
+    auto* rect = target->GetComponent<UIRect>();
+    if (!rect) return nullptr;
+    if (moveType == MoveType::AnchorPos)
+        return &TweenProperty(*rect, &UIRect::AnchoredPosition, &UIRect::SetAnchoredPosition, Read(destVector2),
+                              duration);
+    if (const auto axis = AxisOf(moveType, MoveType::AnchorPosX, 2))
+        return &TweenAxis(*rect, &UIRect::AnchoredPosition, &UIRect::SetAnchoredPosition, *axis, Read(destFloat),
+                          duration);
+    if (moveType == MoveType::AnchorPos3D)
+        return &TweenProperty(*rect, &UIRect::AnchoredPosition3D, &UIRect::SetAnchoredPosition3D, Read(destVector3),
+                              duration);
     return nullptr;
 }
 
@@ -66,6 +111,13 @@ void MoveTransition::ResetState() {
         target->SetLocalPosition(WithAxis(target->LocalPosition(), *axis, Read(initFloat)));
     if (const auto axis = AxisOf(moveType, MoveType::WorldX))
         target->SetPosition(WithAxis(target->Position(), *axis, Read(initFloat)));
+
+    auto* rect = target->GetComponent<UIRect>();
+    if (!rect) return;
+    if (moveType == MoveType::AnchorPos) rect->SetAnchoredPosition(Read(initVector2));
+    if (const auto axis = AxisOf(moveType, MoveType::AnchorPosX, 2))
+        rect->SetAnchoredPosition(WithAxis(rect->AnchoredPosition(), *axis, Read(initFloat)));
+    if (moveType == MoveType::AnchorPos3D) rect->SetAnchoredPosition3D(Read(initVector3));
 }
 
 void MoveTransition::Describe(Fields& fields) {
@@ -88,6 +140,34 @@ void PathTransition::Describe(Fields& fields) {
     TweenTransition::Describe(fields);
     fields("target", target)("path", path)("pathType", pathType)("pathMode", pathMode);
     fields("resolution", resolution)("space", space);
+}
+
+std::optional<Vec2> RectSizeTransition::SizeFrom(const Ref<Vector2Getter>& both, const Ref<FloatGetter>& one) {
+    if (!target) return std::nullopt;
+    if (sizeType == ESizeType::Size_XY) return Read(both);
+    if (const auto axis = AxisOf(sizeType, ESizeType::Size_X, 2))
+        return WithAxis(target->SizeDelta(), *axis, Read(one));
+    return std::nullopt;
+}
+
+Tween* RectSizeTransition::MakeTween() {
+    const std::optional<Vec2> size = SizeFrom(destValue, destFloat);
+    return size ? &TweenProperty(*target, &UIRect::SizeDelta, &UIRect::SetSizeDelta, *size, duration) : nullptr;
+}
+
+void RectSizeTransition::ResetState() {
+    if (!HasCustomStart()) return;
+    if (const std::optional<Vec2> size = SizeFrom(initValue, initFloat)) target->SetSizeDelta(*size);
+}
+
+void RectSizeTransition::Describe(Fields& fields) {
+    TweenTransition::Describe(fields);
+    fields("target", target);
+    DescribeOpenEnum(fields, "sizeType", sizeType);
+    DescribeRecord(fields, "initValue", initValue);
+    DescribeRecord(fields, "destValue", destValue);
+    DescribeRecord(fields, "initFloat", initFloat);
+    DescribeRecord(fields, "destFloat", destFloat);
 }
 
 Tween* RotateTransition::MakeTween() {

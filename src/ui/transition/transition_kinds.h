@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/tween/motions.h"
+#include "engine/ui/graphics/graphic.h"
 #include "src/ui/transition/tween_transition.h"
 #include "src/ui/transition/value_getters.h"
 
@@ -36,11 +37,28 @@ ENGINE_ENUM(EScaleType, Axis_XYZ, Axis_X, Axis_Y, Axis_Z)
 /// Each replaces one part of a value and keeps the rest.
 namespace Extension {
 
+void SetAlpha(engine::Graphic& graphic, float alpha);
 void SetScaleX(engine::Transform& transform, float value);
 void SetScaleY(engine::Transform& transform, float value);
 void SetScaleZ(engine::Transform& transform, float value);
 
 }  // namespace Extension
+
+/// Fades the canvas group of its target's object, or else its graphic.
+class FadeTransition final : public TweenTransition {
+public:
+    engine::Handle<engine::Component> target;
+    engine::Ref<FloatGetter> initValue, destValue;
+
+    void ResetState() override;
+    void Describe(engine::Fields& fields) override;
+
+private:
+    engine::Tween* MakeTween() override;
+    engine::Component* RealTarget();
+
+    engine::Handle<engine::Component> realTarget_;  ///< Kept while it exists, even if `target` is changed.
+};
 
 class MoveTransition final : public TweenTransition {
 public:
@@ -70,6 +88,22 @@ public:
 
 private:
     engine::Tween* MakeTween() override;
+};
+
+class RectSizeTransition final : public TweenTransition {
+public:
+    engine::Handle<engine::UIRect> target;
+    ESizeType sizeType = ESizeType::Size_X;
+    engine::Ref<Vector2Getter> initValue, destValue;
+    engine::Ref<FloatGetter> initFloat, destFloat;
+
+    void ResetState() override;
+    void Describe(engine::Fields& fields) override;
+
+private:
+    engine::Tween* MakeTween() override;
+    /// The present size with the parts that `sizeType` names replaced.
+    std::optional<engine::Vec2> SizeFrom(const engine::Ref<Vector2Getter>& both, const engine::Ref<FloatGetter>& one);
 };
 
 class RotateTransition final : public TweenTransition {

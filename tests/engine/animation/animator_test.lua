@@ -2,7 +2,7 @@ local frames = Routine.WaitFrames
 
 local function hero()
     frames(1) -- The first case begins after the animation step, and the others before it.
-    local spark = { name = "Spark", components = { { type = "SpriteRenderer", color = { 1, 0, 0, 1 } } } }
+    local spark = { name = "Spark", components = { { type = "Image", color = { 1, 0, 0, 1 } } } }
     local object = Build {
         position = { 0, 7, 0 },
         components = { { type = "Animator", controller = "Hero.controller" } },
@@ -30,7 +30,7 @@ Test("a clip drives rotation, activity and colour below the animator", function(
     frames(6)
     assert(spark.activeSelf)
     ExpectNear(arm.forward, Vec3(0, -math.sin(math.rad(144)), math.cos(math.rad(144))))
-    ExpectNear(spark:GetComponent("SpriteRenderer").color, Color(1, 0, 0, 0.2))
+    ExpectNear(spark:GetComponent("Image").color, Color(1, 0, 0, 0.2))
     SceneObject.Destroy(arm.object)
     frames(2)
 end)

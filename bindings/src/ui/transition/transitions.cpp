@@ -58,6 +58,10 @@ BINDINGS(lua) {
         .Field("inverse", &TweenTransition::inverse)
         .Field("startValueType", &TweenTransition::startValueType);
 
+    Kind<FadeTransition, FadeTransitionMono>(lua, "FadeTransition", "fadeTransition")
+        .Field("initValue", &FadeTransition::initValue)
+        .Field("destValue", &FadeTransition::destValue);
+
     Kind<MoveTransition, MoveTransitionMono>(lua, "MoveTransition", "moveTransition")
         .Property(
             "moveType", [](MoveTransition& self) { return self.moveType; },
@@ -75,6 +79,15 @@ BINDINGS(lua) {
         .Field("pathMode", &PathTransition::pathMode)
         .Field("resolution", &PathTransition::resolution)
         .Field("space", &PathTransition::space);
+
+    Kind<RectSizeTransition, RectSizeTransitionMono>(lua, "RectSizeTransition", "rectSizeTransition")
+        .Property(
+            "sizeType", [](RectSizeTransition& self) { return self.sizeType; },
+            &SetOpenEnum<RectSizeTransition, &RectSizeTransition::sizeType>)
+        .Field("initValue", &RectSizeTransition::initValue)
+        .Field("destValue", &RectSizeTransition::destValue)
+        .Field("initFloat", &RectSizeTransition::initFloat)
+        .Field("destFloat", &RectSizeTransition::destFloat);
 
     Kind<RotateTransition, RotateTransitionMono>(lua, "RotateTransition", "rotateTransition")
         .Field("rotateMode", &RotateTransition::rotateMode)
@@ -96,6 +109,17 @@ BINDINGS(lua) {
     lua.Class<AnimationTransitionMono, MonoTransition>(Spaced("AnimationTransitionMono"))
         .Field("clip", &AnimationTransitionMono::clip)
         .Field("anim", &AnimationTransitionMono::anim);
+
+    lua.Class<StretchTransitionMono, MonoTransition>(Spaced("StretchTransitionMono"))
+        .Field("target", &StretchTransitionMono::target)
+        .Field("initSize", &StretchTransitionMono::initSize)
+        .Field("destSize", &StretchTransitionMono::destSize)
+        .Field("horizonDuration", &StretchTransitionMono::horizonDuration)
+        .Field("verticalDuration", &StretchTransitionMono::verticalDuration)
+        .Field("horizonDelay", &StretchTransitionMono::horizonDelay)
+        .Field("verticalDelay", &StretchTransitionMono::verticalDelay)
+        .Field("horizonEase", &StretchTransitionMono::horizonEase)
+        .Field("verticalEase", &StretchTransitionMono::verticalEase);
 
     lua.Class<TransitionCombiner, MonoTransition>(Spaced("TransitionCombiner"))
         .Field("transitionList", &TransitionCombiner::transitionList)

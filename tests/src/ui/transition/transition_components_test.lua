@@ -106,3 +106,25 @@ Test("a paused clip keeps its time, and stopping it gives the animator its speed
     frames(4)
     assert(animation.isPlaying, "the play that was replaced must not stop this one")
 end)
+
+Test("a stretch times width and height apart, and ends with the later", function()
+    local stretch = Build { components = { { type = "UIRect" }, {
+        type = "StretchTransitionMono", target = ".", initSize = { 10, 20 }, destSize = { 50, 60 },
+        horizonDelay = 0.04, horizonDuration = 0.08, horizonEase = "Linear", verticalDuration = 0.08, verticalEase = "Linear",
+    } } }:GetComponent("StretchTransitionMono")
+    ExpectNear(stretch.length, 0.12)
+    stretch:Play()
+    frames(3)
+    stretch:Pause()
+    frames(3)
+    ExpectNear(stretch.target.sizeDelta, Vec2(20, 50))
+    stretch:Resume()
+    frames(2)
+    assert(stretch.isPlaying)
+    frames(1)
+    ExpectEqual({ stretch.finished, stretch.target.sizeDelta }, { true, Vec2(50, 60) })
+    stretch:Play()
+    stretch:Stop(true)
+    frames(1)
+    ExpectEqual({ stretch.finished, stretch.target.sizeDelta }, { true, Vec2(50, 60) })
+end)

@@ -4,9 +4,9 @@ local frames = Routine.WaitFrames
 local function stored(kind, fields, extra)
     local field = kind:sub(1, 1):lower() .. kind:sub(2) .. "Transition"
     fields.target, fields.duration, fields.ease = fields.target or ".", fields.duration or 0.08, "Linear"
-    local components = { { type = kind .. "TransitionMono", [field] = fields }, extra }
+    local components = { { type = kind .. "TransitionMono", [field] = fields }, { type = "Image" }, extra }
     local rect = Build({ components = components }, Build { position = { 100, 100, 100 } }.transform).transform
-    rect.localPosition = Vec3(1, 2, 3)
+    rect.localPosition, rect.sizeDelta = Vec3(1, 2, 3), Vec2(50, 60)
     return rect:GetComponent(kind .. "TransitionMono")[field], rect
 end
 
@@ -30,8 +30,13 @@ Test("every kind goes from its custom start towards its destination", function()
         { "Move", vectors { moveType = "World" }, "position", Vec3(3, 6, 9) },
         { "Move", floats { moveType = "LocalY" }, "localPosition", Vec3(1, 20, 3) },
         { "Move", floats { moveType = "WorldZ" }, "position", Vec3(101, 102, 20) },
+        { "Move", { moveType = "AnchorPos", initVector2 = v(2, 4), destVector2 = v(4, 8) }, "localPosition", Vec3(3, 6, 3) },
+        { "Move", floats { moveType = "AnchorPosY" }, "anchoredPosition", Vec2(1, 20) },
+        { "Move", vectors { moveType = "AnchorPos3D" }, "localPosition", Vec3(3, 6, 9) },
         { "Scale", vectors {}, "localScale", Vec3(3, 6, 9) },
         { "Scale", floats { scaleType = "Axis_Z" }, "localScale", Vec3(1, 1, 20) },
+        { "RectSize", floats { sizeType = "Size_Y" }, "sizeDelta", Vec2(50, 20) },
+        { "RectSize", { sizeType = "Size_XY", initValue = v(2, 4), destValue = v(4, 8) }, "sizeDelta", Vec2(3, 6) },
         { "Rotate", { InitVector3 = { 0, 0, 20 }, destVector3 = { 0, 0, 300 } }, "eulerAngles", Vec3(0, 0, 340) },
         { "Path", { space = "Local", path = { { 5, 2, 3 }, { 5, 10, 3 } } }, "localPosition", Vec3(5, 4, 3) },
     }
@@ -43,6 +48,17 @@ Test("every kind goes from its custom start towards its destination", function()
         frames(2)
         ExpectNear(rect[case[3]], case[4], 0.01, index)
     end
+end)
+
+Test("a fade prefers the canvas group to the graphic", function()
+    local function fade(extra)
+        local record, rect = stored("Fade", { destValue = { value = 0.2 } }, extra)
+        Routine.Wait(record:PlayUntilFinish())
+        return rect
+    end
+    ExpectNear(fade():GetComponent("Image").color, Color(1, 1, 1, 0.2))
+    local grouped = fade { type = "CanvasGroup" }
+    ExpectNear({ grouped:GetComponent("CanvasGroup").alpha, grouped:GetComponent("Image").color.a }, { 0.2, 1 })
 end)
 
 Test("a play lasts as long as its length says", function()
