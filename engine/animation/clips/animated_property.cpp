@@ -1,5 +1,7 @@
 #include "engine/animation/clips/animated_property.h"
 
+#include <list>
+
 #include "engine/render/sprite_renderer.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/image.h"
@@ -71,10 +73,20 @@ constexpr AnimatedProperty kProperties[] = {
      [](Component& holder, std::string_view, Vec4 value) { holder.GetObject().SetActive(value.x >= 0.5f); }},
 };
 
+std::list<AnimatedProperty>& Properties() {
+    static std::list<AnimatedProperty> properties(std::begin(kProperties), std::end(kProperties));
+    return properties;
+}
+
 }  // namespace
 
+bool AnimatedProperty::Register(const AnimatedProperty& property) {
+    Properties().push_back(property);
+    return true;
+}
+
 const AnimatedProperty& AnimatedProperty::Named(std::string_view name) {
-    for (const AnimatedProperty& property : kProperties) {
+    for (const AnimatedProperty& property : Properties()) {
         if (property.name == name) return property;
     }
     throw Error("\"{}\" is no property that a clip can drive", name);

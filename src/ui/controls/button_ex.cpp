@@ -1,6 +1,7 @@
 #include "src/ui/controls/button_ex.h"
 
 #include "src/resources/resource_manager.h"
+#include "src/services/effect_manager.h"
 #include "src/services/media/sound_manager.h"
 
 namespace GameHost {
@@ -57,6 +58,11 @@ void Button_Ex::OnClicked() {
     (m_Enable ? m_ClickFunc : m_ClickFunc_Gray)(&GetObject());
 }
 
-void Button_Ex::OnPointerClick(engine::PointerEventData& eventData) { Button::OnPointerClick(eventData); }
+void Button_Ex::OnPointerClick(engine::PointerEventData& eventData) {
+    Button::OnPointerClick(eventData);
+    if (m_Enable && m_ShowEffect && EffectManager::Instance) {
+        EffectManager::Instance->PlayUIClickEffect(&GetTransform(), eventData.position.x, eventData.position.y);
+    }
+}
 
 }  // namespace GameHost

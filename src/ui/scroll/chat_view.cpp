@@ -1,0 +1,134 @@
+#include "src/ui/scroll/chat_view.h"
+
+#include "engine/render/screen.h"
+
+namespace GameHost {
+
+using engine::Error;
+using engine::UIRect;
+
+ENGINE_COMPONENT(UIChatScrollView);
+
+void UIChatScrollView::Awake() {
+    scrollRect = Require<engine::ScrollRect>();
+    viewport = &scrollRect->View();
+    content = scrollRect->content;
+    viewHeight_ = viewport->Size().y;
+    scrollRect->horizontal = false;
+    scrollRect->vertical = true;
+    scrollRect->movementType = engine::MovementType::Elastic;
+    scrollRect->onValueChanged.Add(this, [this](engine::Vec2) { Refresh(); });
+
+    // It stays active, to be measured, just off the screen.
+    UIRect& item = *itemTemplet;
+    item.GetObject().SetActive(true);
+    item.SetPivot({0, 1});
+    item.SetAnchorMin({item.AnchorMin().x, 1});
+    item.SetAnchorMax({item.AnchorMax().x, 1});
+    item.GetTransform().SetPosition({engine::Screen::Size(), 0});
+}
+
+void UIChatScrollView::SetCallback(ItemCallback callback) {
+    itemUpdateCallback = std::move(callback);
+    SetCount(GetCount());
+}
+
+float UIChatScrollView::Measure(int index) const {
+    itemUpdateCallback(&*itemTemplet, index);
+    return itemTemplet ? itemTemplet->SizeDelta().y : 0;
+}
+
+void UIChatScrollView::Append(ItemInfo item) {
+    ordered_ = itemInfos.empty() ||
+               (ordered_ && item.posY >= itemInfos.back().posY && item.Bottom() >= itemInfos.back().Bottom());
+    itemInfos.push_back(std::move(item));
+}
+
+void UIChatScrollView::SetContentHeight(float height) const { content->SetSizeDelta({content->SizeDelta().x, height}); }
+
+void UIChatScrollView::SetCount(int count) {
+    if (count < 0 || count > kMaxItems) throw Error("{} items are not between 0 and {}", count, kMaxItems);
+    if (!content) throw Error("it has no content, or has never been active");
+    const uint64_t change = ++changes_;
+    // Those that are dropped go to the pool first.
+    for (size_t first : {size_t(count), size_t(0)}) {
+        while (shown_.lower_bound(first) != shown_.end()) Hide(*shown_.lower_bound(first));
+    }
+
+    std::vector<ItemInfo> measured;
+    float sum = 0;
+    for (int index = 0; index < count && change == changes_; ++index) {
+        measured.push_back(itemUpdateCallback ? ItemInfo{sum, Measure(index)} : ItemInfo());
+        sum += measured.back().height + _spacing;
+    }
+    if (change != changes_) return;
+
+    itemInfos.clear();
+    for (ItemInfo& item : measured) Append(std::move(item));
+    SetContentHeight(count > 0 ? sum - _spacing : 0);
+    scrollRect->SetNormalizedPositionAlong(1, 0);
+    Refresh();
+}
+
+void UIChatScrollView::AddItem(int count) {
+    if (!itemUpdateCallback) throw Error("it has no callback");
+    if (count > kMaxItems - GetCount()) throw Error("a list holds at most {} items", kMaxItems);
+    for (int added = 0; added < count; ++added) {
+        const uint64_t change = ++changes_;
+        const float height = Measure(GetCount());
+        if (change != changes_) return;
+
+        const bool atEnd = !itemInfos.empty() && shown_.contains(itemInfos.size() - 1);
+        Append({content->SizeDelta().y + _spacing, height});
+        SetContentHeight(itemInfos.back().Bottom());
+        if (atEnd) scrollRect->StopMovement();
+        if (atEnd) scrollRect->SetNormalizedPositionAlong(1, 0);
+        Refresh();
+        if (change != changes_) return;
+    }
+}
+
+void UIChatScrollView::Refresh() {
+    const float top = content->RectIn(viewport->GetTransform()).Max().y - viewport->GetRect().Max().y,
+                bottom = top + viewHeight_;
+    auto first = itemInfos.begin(), end = itemInfos.end();
+    if (ordered_) {
+        first = std::partition_point(first, end, [&](const ItemInfo& item) { return item.Bottom() < top; });
+        end = std::partition_point(first, end, [&](const ItemInfo& item) { return item.posY <= bottom; });
+    }
+    std::set<size_t> candidates = shown_;
+    for (auto item = first; item != end; ++item) candidates.insert(size_t(item - itemInfos.begin()));
+
+    const uint64_t change = changes_;
+    for (size_t index : candidates) {
+        if (change != changes_) return;
+        const bool inView = top <= itemInfos[index].Bottom() && itemInfos[index].posY <= bottom;
+        if (inView != shown_.contains(index)) inView ? Show(index) : Hide(index);
+    }
+}
+
+void UIChatScrollView::Show(size_t index) {
+    if (shown_.size() >= kMaxShown) throw Error("more than {} items are in view", kMaxShown);
+    engine::Handle<UIRect> ui;
+    for (; !ui && !uiPool.empty(); uiPool.pop_back()) ui = uiPool.back();
+    if (!ui)
+        ui = &engine::SceneObject::Instantiate(itemTemplet->GetObject(), &content->GetTransform()).Require<UIRect>();
+    if (index >= itemInfos.size()) return;
+
+    shown_.insert(index);
+    itemInfos[index].ui = ui;
+    ui->GetObject().name = std::to_string(index);
+    ui->GetTransform().SetLocalPosition({0, -itemInfos[index].posY, 0});
+    ui->GetObject().SetActive(true);
+    itemUpdateCallback(ui.Get(), int(index));
+}
+
+void UIChatScrollView::Hide(size_t index) {
+    shown_.erase(index);
+    const engine::Handle<UIRect> ui = std::exchange(itemInfos.at(index).ui, nullptr);
+    if (!ui) return;
+    uiPool.push_back(ui);
+    ui->GetObject().SetActive(false);
+}
+
+}  // namespace GameHost
