@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/animation/animated.h"
+#include "engine/ar/image_tracking.h"
 #include "engine/assets/asset_library.h"
 #include "engine/base/threads/main_queue.h"
 #include "engine/base/threads/worker_pool.h"
@@ -50,7 +51,7 @@ std::string ExtraCaFile(const Application& application) {
 /// Made from top to bottom, and destroyed from bottom to top. None does any work until it is used.
 struct Runtime::Systems {
     explicit Systems(const RuntimeOptions& options)
-        : application(options.gameFolder, options.persistentFolder), screen(options.headless) {}
+        : application(options.gameFolder, options.persistentFolder), screen(options.headless), imageTracking(options.step.has_value()) {}
 
     Application application;
     Settings settings{application.PersistentDataPath() + "/settings.sqlite"};
@@ -71,6 +72,7 @@ struct Runtime::Systems {
     Animations animations;
     Physics physics;
     Mixer mixer{screen.IsHeadless()};
+    ImageTracking imageTracking;
     World world;
     AssetLibrary assets{application.GameFolder()};
     WorkerPool workers;
@@ -106,6 +108,8 @@ void Runtime::Frame(double seconds) {
         s.scheduler.Resume(Wait::Phase::AfterFixedStep);
     }
     Time::deltaTime = deltaTime;
+
+    s.imageTracking.Step();
 
     s.world.Update();
 

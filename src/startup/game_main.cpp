@@ -1,6 +1,7 @@
 #include "src/startup/game_main.h"
 
 #include "engine/base/files.h"
+#include "engine/base/strings.h"
 #include "engine/device/application.h"
 #include "engine/device/settings.h"
 #include "engine/render/lighting.h"
@@ -12,6 +13,7 @@
 #include "src/services/media/sound_manager.h"
 #include "src/startup/lua_file_utils.h"
 #include "src/startup/lua_manager.h"
+#include "src/world/ar/image_target_controller.h"
 
 namespace GameHost {
 namespace {
@@ -60,6 +62,7 @@ void GameMain::Awake() {
 }
 
 void GameMain::Start() {
+    ImageTargetController::s_strAppName = engine::ToLower(AppName);
     Instance = this;
     if (!ab_Lua_Base && DebugMode != E_DebugMode::Local_Resouece) engine::LogError("ab_Lua_Base == null");
     WebUrl = VersionType_cdn()[size_t(enum_WebUrl)];

@@ -1,4 +1,4 @@
-#include <ctime>
+#include <fmt/chrono.h>
 
 #include "engine/base/files.h"
 #include "engine/device/application.h"
@@ -10,13 +10,6 @@
 
 namespace GameHost {
 namespace {
-
-std::string Now(const char* format) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    char text[32];
-    return {text, std::strftime(text, sizeof text, format, localtime_r(&now, &local))};
-}
 
 /// Shows location and time, and has a button that saves the screen among the camera's photos.
 class Test_EasyAR_Photo final : public engine::Component {
@@ -46,7 +39,7 @@ private:
             const engine::GeoLocation location = engine::Device::Get().LastLocation();
             txt_J->SetText(fmt::format("经度:{}", float(location.longitude)));
             txt_W->SetText(fmt::format("纬度:{}", float(location.latitude)));
-            txt_Time->SetText("时间:" + Now("%Y/%m/%d %H:%M:%S"));
+            txt_Time->SetText(fmt::format("时间:{:%Y/%m/%d %H:%M:%S}", fmt::localtime(std::time(nullptr))));
         }
         if (frameMsg <= 0) return;
         if (frameMsg == kMessageFrames) engine::Guarded("the photo", SavePhoto);
@@ -60,7 +53,7 @@ private:
     }
 
     static void SavePhoto() {
-        const std::string strTime = Now("%Y_%m_%d_%H_%M_%S");
+        const std::string strTime = fmt::format("{:%Y_%m_%d_%H_%M_%S}", fmt::localtime(std::time(nullptr)));
         engine::LogInfo("strTime   {}", strTime);
         const std::string& data = engine::Application::Get().PersistentDataPath();
         const size_t storageEnd = data.find("Android");
