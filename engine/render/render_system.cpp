@@ -19,7 +19,9 @@ RenderSystem::RenderSystem() : sortingLayers_(Application::Get().Setting("sortin
 RenderSystem::~RenderSystem() = default;
 
 int RenderSystem::SortingLayer(std::string_view name) const {
-    const auto place = [&](std::string_view layer) { return std::find(sortingLayers_.begin(), sortingLayers_.end(), layer); };
+    const auto place = [&](std::string_view layer) {
+        return std::find(sortingLayers_.begin(), sortingLayers_.end(), layer);
+    };
     const auto found = place(name);
     return found == sortingLayers_.end() ? 0 : int(found - place("Default"));
 }
@@ -66,7 +68,8 @@ void RenderSystem::DrawScreen(const RenderTexture* target) {
     const auto rank = [](const Camera* camera) {
         return std::pair(!camera->targetTexture, std::isnan(camera->depth) ? 0 : camera->depth);
     };
-    std::stable_sort(cameras.begin(), cameras.end(), [&](const Camera* a, const Camera* b) { return rank(a) < rank(b); });
+    std::stable_sort(cameras.begin(), cameras.end(),
+                     [&](const Camera* a, const Camera* b) { return rank(a) < rank(b); });
 
     Device().SetTarget(target);
     Device().Clear(Color{0, 0, 0, 1});
@@ -74,7 +77,7 @@ void RenderSystem::DrawScreen(const RenderTexture* target) {
     DrawPass(nullptr, target);
 }
 
-void RenderSystem::DrawPass(const Camera* camera, const RenderTexture* target) {
+DrawList RenderSystem::Gather(const Camera* camera) {
     DrawList list(camera, Screen::Size());
     // By ticket, since a drawable that builds its meshes here may enable or disable others.
     for (auto next = drawables_.begin(); next != drawables_.end();) {
@@ -82,11 +85,16 @@ void RenderSystem::DrawPass(const Camera* camera, const RenderTexture* target) {
         Guarded("drawing", [&] { next->second->Submit(list); });
         next = drawables_.upper_bound(ticket);
     }
+    return list;
+}
 
+void RenderSystem::DrawPass(const Camera* camera, const RenderTexture* target) {
+    const DrawList list = Gather(camera);
     gl::Device& device = Device();
     device.SetTarget(target);
     if (camera && camera->clearFlags != ClearFlags::Nothing) {
-        device.Clear(camera->clearFlags == ClearFlags::SolidColor ? std::optional(camera->backgroundColor) : std::nullopt);
+        device.Clear(camera->clearFlags == ClearFlags::SolidColor ? std::optional(camera->backgroundColor)
+                                                                  : std::nullopt);
     }
     drawCalls_ += device.Draw(list);
 }

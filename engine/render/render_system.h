@@ -31,6 +31,8 @@ public:
     void DrawFrame();
     /// Draws the whole screen as things are now, and gives the picture, which is opaque.
     Ref<Texture> CaptureScreen();
+    /// What a camera, or for null the overlay, would draw now. It does not call the driver.
+    DrawList Gather(const Camera* camera);
     /// Of the last frame or capture that was drawn.
     int DrawCalls() const { return drawCalls_; }
 

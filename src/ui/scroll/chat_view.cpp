@@ -38,10 +38,10 @@ float UIChatScrollView::Measure(int index) const {
     return itemTemplet ? itemTemplet->SizeDelta().y : 0;
 }
 
-void UIChatScrollView::Append(ItemInfo item) {
-    ordered_ = itemInfos.empty() ||
-               (ordered_ && item.posY >= itemInfos.back().posY && item.Bottom() >= itemInfos.back().Bottom());
-    itemInfos.push_back(std::move(item));
+void UIChatScrollView::CheckOrder(size_t index) {
+    if (index == 0) return;
+    const ItemInfo &above = itemInfos[index - 1], &item = itemInfos[index];
+    ordered_ = ordered_ && item.posY >= above.posY && item.Bottom() >= above.Bottom();
 }
 
 void UIChatScrollView::SetContentHeight(float height) const { content->SetSizeDelta({content->SizeDelta().x, height}); }
@@ -63,8 +63,10 @@ void UIChatScrollView::SetCount(int count) {
     }
     if (change != changes_) return;
 
-    itemInfos.clear();
-    for (ItemInfo& item : measured) Append(std::move(item));
+    itemInfos = std::move(measured);
+    ++rebuilds_;
+    ordered_ = true;
+    for (size_t index = 0; index < itemInfos.size(); ++index) CheckOrder(index);
     SetContentHeight(count > 0 ? sum - _spacing : 0);
     scrollRect->SetNormalizedPositionAlong(1, 0);
     Refresh();
@@ -73,18 +75,26 @@ void UIChatScrollView::SetCount(int count) {
 void UIChatScrollView::AddItem(int count) {
     if (!itemUpdateCallback) throw Error("it has no callback");
     if (count > kMaxItems - GetCount()) throw Error("a list holds at most {} items", kMaxItems);
-    for (int added = 0; added < count; ++added) {
-        const uint64_t change = ++changes_;
-        const float height = Measure(GetCount());
-        if (change != changes_) return;
+    for (int added = 0; added < count && IsAlive(); ++added) {
+        ++changes_;
+        // The callback sees the item counted already.
+        const size_t index = itemInfos.size();
+        const uint64_t rebuild = rebuilds_;
+        itemInfos.push_back({content->SizeDelta().y + _spacing});
+        const float height = Measure(int(index));
+        if (!IsAlive() || rebuild != rebuilds_) continue;
 
-        const bool atEnd = !itemInfos.empty() && shown_.contains(itemInfos.size() - 1);
-        Append({content->SizeDelta().y + _spacing, height});
-        SetContentHeight(itemInfos.back().Bottom());
-        if (atEnd) scrollRect->StopMovement();
-        if (atEnd) scrollRect->SetNormalizedPositionAlong(1, 0);
+        itemInfos[index].posY = content->SizeDelta().y + _spacing;
+        itemInfos[index].height = height;
+        CheckOrder(index);
+        // Items that the callback has added meanwhile lie above this one.
+        if (index + 1 < itemInfos.size()) ordered_ = false;
+        SetContentHeight(itemInfos[index].Bottom());
+        if (index > 0 && shown_.contains(index - 1)) {
+            scrollRect->StopMovement();
+            scrollRect->SetNormalizedPositionAlong(1, 0);
+        }
         Refresh();
-        if (change != changes_) return;
     }
 }
 

@@ -44,7 +44,7 @@ private:
     void OnDestroy() override { ++changes_; }
 
     float Measure(int index) const;
-    void Append(ItemInfo item);
+    void CheckOrder(size_t index);
     void SetContentHeight(float height) const;
     void Refresh();
     void Show(size_t index);
@@ -57,8 +57,9 @@ private:
 
     std::vector<ItemInfo> itemInfos;
     std::set<size_t> shown_;
-    bool ordered_ = true;   ///< Tops and bottoms only ever go down, so that those in view can be searched for.
-    uint64_t changes_ = 0;  ///< By this a walk knows that a callback has overtaken it.
+    bool ordered_ = true;    ///< Tops and bottoms only ever go down, so that those in view can be searched for.
+    uint64_t changes_ = 0;   ///< By this a walk knows that a callback has overtaken it.
+    uint64_t rebuilds_ = 0;  ///< How often `itemInfos` has been replaced.
     std::vector<engine::Handle<engine::UIRect>> uiPool;
 };
 

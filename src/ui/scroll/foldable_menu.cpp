@@ -137,7 +137,7 @@ engine::Routine UIFoldableMenuScrollView::Fold(size_t row, bool opens, float del
 
     const int steps = cntArr[row];
     if (steps == 0) settle();
-    for (int step = 0; step < steps; ++step) {
+    for (int step = 0; step < steps && IsAlive(); ++step) {
         content->SetSizeDelta(content->Size() + engine::Vec2(0, growth));
         for (size_t below = row + 1; below < parentArr.size(); ++below) {
             if (!parentArr[below]) continue;

@@ -57,6 +57,7 @@ void UICircularScrollView::Init(CellCallback callBack, CellCallback onClickCallB
     m_FuncOnClickCallBack = std::move(onClickCallBack);
     UIRect& content = *Require<engine::ScrollRect>()->content;
     if (!m_CellGameObject) {
+        if (content.GetTransform().ChildCount() == 0) throw Error("it has no cell template, and its content no child");
         m_CellGameObject = &content.GetTransform().GetChild(0).GetObject();
         InitTemplate();
     }
@@ -120,7 +121,8 @@ void UICircularScrollView::ShowList(int num, InitCallback initFunc) {
         return;
     }
 
-    for (size_t index = BeginFill(num); index < m_CellInfos.size(); ++index) GiveBack(index);
+    for (size_t index = BeginFill(num); fill == fill_ && index < m_CellInfos.size(); ++index) GiveBack(index);
+    if (fill != fill_) return;
     m_CellInfos.resize(size_t(num));
     const float columnWidth = m_stageCode != 0 && Axis() == 1 ? cellSizeDelta_.x : cellSize_.x;
     for (size_t index = 0; fill == fill_ && index < m_CellInfos.size(); ++index) FillCell(index, columnWidth);
@@ -157,6 +159,7 @@ engine::Routine UICircularScrollView::FillByFrames(int num) {
         GiveBack(index);
         co_await engine::EndOfFrame();
     }
+    if (fill != fill_) co_return;
     m_CellInfos.resize(size_t(num));
     for (size_t index = 0; fill == fill_ && index < m_CellInfos.size(); ++index) {
         if (FillCell(index, cellSize_.x)) co_await engine::EndOfFrame();

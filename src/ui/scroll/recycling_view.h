@@ -141,8 +141,8 @@ private:
     int m_MaxCount = -1;  ///< Of the last fill that was completed.
     size_t placed_ = 0;   ///< The records that have their position; fewer while a fill runs or after one was stopped.
     bool tookChildren_ = false;
-    uint64_t fill_ =
-        0;  ///< Changes with each fill and at the end, so that a walk knows that a callback has overtaken it.
+    /// Changes with each fill and at the end, so that a walk knows that a callback has overtaken it.
+    uint64_t fill_ = 0;
     engine::Ref<engine::RoutineRun> m_InitShowUI_Coroutine;
     std::vector<engine::Handle<engine::SceneObject>> poolsObj;
 

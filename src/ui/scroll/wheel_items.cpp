@@ -37,7 +37,7 @@ void CircleScrollRectItemBase::UpdateToPrevContent() {
 
 void FormationLeftItem::Start() {
     const engine::Transform* holder = GetTransform().Parent();
-    circleScrollRect = holder && holder->Parent() ? holder->Parent()->GetComponent<CircleScrollRect>() : nullptr;
+    circleScrollRect = holder && holder->Parent() ? holder->Parent()->GetComponent<WheelPicker>() : nullptr;
 }
 
 void FormationLeftItem::UpdateContent(const engine::Value&) {
@@ -58,7 +58,6 @@ void FormationLeftItem::UpdateShow(int index) {
     if (tran_Select) tran_Select->GetObject().SetActive(mIndex == defIndex);
 }
 
-// In a half-circle picker there is no such picker, and the item keeps the drag to itself.
 void FormationLeftItem::OnDrag(engine::PointerEventData& eventData) {
     if (circleScrollRect) circleScrollRect->OnDrag(eventData);
 }
@@ -72,7 +71,7 @@ void FormationLeftItem::OnEndDrag(engine::PointerEventData& eventData) {
 }
 
 void FormationLeftItem::OnPointerClick(engine::PointerEventData&) {
-    if (circleScrollRect) circleScrollRect->SetCurrIndex(mIndex);
+    if (auto* picker = engine::Cast<CircleScrollRect>(circleScrollRect.Get())) picker->SetCurrIndex(mIndex);
 }
 
 }  // namespace GameHost

@@ -4,7 +4,7 @@
 
 namespace GameHost {
 
-class CircleScrollRect;
+class WheelPicker;
 
 /// One of the fixed objects of a wheel picker. It knows its neighbours in the ring, and shows one entry of a cyclic
 /// list.
@@ -62,7 +62,7 @@ public:
 private:
     void Start() override;
 
-    engine::Handle<CircleScrollRect> circleScrollRect;
+    engine::Handle<WheelPicker> circleScrollRect;
     int mIndex = 0, defIndex = 0;
 };
 

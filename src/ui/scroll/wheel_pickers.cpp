@@ -27,7 +27,10 @@ void WheelPicker::Init() {
             if (Item* item = child->GetComponent<Item>()) items.push_back(item);
         }
     }
-    if (items.empty()) return;
+    if (!items.empty()) InitValue(std::move(items));
+}
+
+void WheelPicker::InitValue(std::vector<Item*> items) {
     for (size_t k = 0; k < std::min(items.size(), itemPositions.size()); ++k)
         items[k]->GetTransform().SetLocalPosition(itemPositions[k]);
     std::stable_sort(items.begin(), items.end(),

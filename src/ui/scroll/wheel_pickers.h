@@ -41,6 +41,9 @@ protected:
     bool needAdjust = false;  ///< The items have moved since the last whole step.
 
 private:
+    /// Links the items, given in child order, into a ring and records their slots.
+    void InitValue(std::vector<Item*> items);
+
     std::vector<engine::Vec3> itemPositions;
     engine::Vec2 dragStartPostion{0};
 };
@@ -53,6 +56,9 @@ public:
     void AutoMoveAllItem(const engine::SceneObject& go);
     /// A short drag of its own: down for status 2, else up.
     void UpdateItemMovePos(int status);
+
+    /// Has no effect.
+    void GetCurrPointItem() const {}
 
     void BeginDrag(engine::PointerEventData& eventData) { OnBeginDrag(eventData); }
     void EndDrag(engine::PointerEventData& eventData) { OnEndDrag(eventData); }
