@@ -41,8 +41,8 @@ void UIGray::SetIsSetText(bool isSetText) {
 
 void UIEffect_Shiny_Pro::Describe(engine::Fields& fields) {
     fields("widthRate", widthRate)("heightRate", heightRate)("xOffsetRate", xOffsetRate)("yOffsetRate", yOffsetRate);
-    fields("flowTex", flowTex)("tintCol", tintCol)("speed", speed)("tiling", tiling)("amScale", amScale)("width",
-                                                                                                         width);
+    fields("flowTex", flowTex)("tintCol", tintCol)("speed", speed)("tiling", tiling);
+    fields("amScale", amScale)("width", width);
 }
 
 void UIEffect_Shiny_Pro::Awake() {

@@ -61,15 +61,22 @@ void TextSpacing::ModifyMesh(engine::VertexList& mesh) {
     if (!IsActiveAndEnabled() || (spacing_x == 0 && spacing_y == 0)) return;
     const std::vector<Vertex> unmoved = mesh.vertices;
     float lineStart = 0;
+    std::optional<float> blankStartY;
     int line = -1, column = 0;
     // Two triangles to a character.
     for (size_t first = 0; first + 6 <= mesh.indices.size(); first += 6) {
         const auto corners = std::span(mesh.indices).subspan(first, 6);
-        float left = unmoved.at(corners[0]).position.x;
-        for (uint32_t corner : corners) left = std::min(left, unmoved.at(corner).position.x);
-        if (line < 0 || left <= lineStart) {
+        engine::Vec3 low = unmoved.at(corners[0]).position, high = low;
+        for (uint32_t corner : corners) {
+            low = glm::min(low, unmoved.at(corner).position);
+            high = glm::max(high, unmoved.at(corner).position);
+        }
+        // Mark-up takes no room, so what follows it at a line's start is no further right, yet on the same line.
+        const bool besideBlank = blankStartY && high.y >= *blankStartY;
+        if (line < 0 || (low.x <= lineStart && !besideBlank)) {
             ++line;
-            lineStart = left;
+            lineStart = low.x;
+            blankStartY = low == high ? std::optional(low.y) : std::nullopt;
             column = 0;
         } else {
             ++column;

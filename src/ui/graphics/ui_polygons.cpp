@@ -8,8 +8,8 @@ ENGINE_COMPONENT(UIPolygons);
 
 void UIPolygons::Describe(engine::Fields& fields) {
     Graphic::Describe(fields);
-    fields("m_Texture", m_Texture)("fill", fill)("sides", sides)("rotation", rotation)("VerticesDistances",
-                                                                                       VerticesDistances);
+    fields("m_Texture", m_Texture)("fill", fill)("sides", sides)("rotation", rotation);
+    fields("VerticesDistances", VerticesDistances);
 }
 
 void UIPolygons::DrawPolygon(int _sides) {
@@ -25,6 +25,12 @@ void UIPolygons::DrawPolygon(const std::vector<float>& datas) {
     SetVerticesDirty();
 }
 
+std::array<engine::Vertex, 4> UIPolygons::SetVertexs(const Corners& vertices, const Corners& uvs) const {
+    std::array<engine::Vertex, 4> quad;
+    for (size_t i = 0; i < quad.size(); ++i) quad[i] = {engine::Vec3(vertices[i], 0), GetColor(), uvs[i]};
+    return quad;
+}
+
 void UIPolygons::PopulateMesh(engine::VertexList& mesh) {
     if (sides <= 0) return;
     if (sides > kMaxSides) throw engine::Error("{} sides are more than {}", sides, kMaxSides);
@@ -37,10 +43,9 @@ void UIPolygons::PopulateMesh(engine::VertexList& mesh) {
     for (int i = 0; i <= sides; ++i) {
         const float angle = glm::radians(360.f / float(sides) * float(i) + rotation);
         const Vec2 outer = -Vec2(std::cos(angle), std::sin(angle)) * radius * VerticesDistances[size_t(i)];
-        mesh.AddVertex(previous, GetColor(), {0, 1});
-        mesh.AddVertex(outer, GetColor(), {1, 1});
-        mesh.AddVertex(fill ? Vec2(0) : outer, GetColor(), {1, 0});
-        mesh.AddVertex(fill ? Vec2(0) : previous, GetColor(), {0, 0});
+        const auto quad = SetVertexs({previous, outer, fill ? Vec2(0) : outer, fill ? Vec2(0) : previous},
+                                     {Vec2(0, 1), Vec2(1, 1), Vec2(1, 0), Vec2(0, 0)});
+        mesh.vertices.insert(mesh.vertices.end(), quad.begin(), quad.end());
         mesh.CloseQuad();
         previous = outer;
     }

@@ -7,6 +7,8 @@ namespace GameHost {
 /// A polygon whose corners lie at distances of their own from its centre: a radar chart.
 class UIPolygons final : public engine::Graphic {
 public:
+    using Corners = std::array<engine::Vec2, 4>;
+
     static constexpr int kMaxSides = 10'000;
 
     // A change of these shows at the next rebuild.
@@ -19,6 +21,9 @@ public:
     /// A regular one.
     void DrawPolygon(int _sides);
     void DrawPolygon(const std::vector<float>& datas);
+
+    /// The vertices of one quad, in the graphic's colour.
+    std::array<engine::Vertex, 4> SetVertexs(const Corners& vertices, const Corners& uvs) const;
 
     engine::Texture* GetTexture() const { return m_Texture.Get(); }
     void SetTexture(engine::Ref<engine::Texture> texture) { Change(m_Texture, std::move(texture)); }

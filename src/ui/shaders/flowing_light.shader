@@ -25,6 +25,8 @@ void main() {
     vec2 flow = place * _Tiling.xy;
     flow.x = flow.x / max(_Width, 0.001) - u_time * _MoveSpeed * 0.25 + sin(place.y * 6.2832 + u_time) * _AmScale;
     vec4 light = texture(_FlowTex, fract(flow)) * _FlowlightColor;
+    // An unset pattern reads as one white texel, which would only bleach the picture.
+    if (textureSize(_FlowTex, 0) == ivec2(1)) light = vec4(0);
     vec2 soft = clamp(min(place, 1.0 - place) * 100.0 / max(vec2(_ClipSoftX, _ClipSoftY), 0.001), 0.0, 1.0);
     fragColor = texture(_MainTex, v_uv) * v_color + vec4(light.rgb * light.a * soft.x * soft.y, 0.0);
 }

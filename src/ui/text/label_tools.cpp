@@ -115,13 +115,14 @@ void BgFitText::UpdateTextFit() {
 }
 
 void DigitalScroll::Describe(engine::Fields& fields) {
-    fields("targetValue", targetValue)("scrollTime", scrollTime)("delayTime", delayTime)("numFormat", numFormat);
+    fields("startValue", startValue)("targetValue", targetValue)("numFormat", numFormat);
+    fields("scrollTime", scrollTime)("delayTime", delayTime);
 }
 
 void DigitalScroll::SetInfo(float start, float target, float sTime, float dTime, std::string nF) {
     FormatNumber(nF, 0);
     numFormat = std::move(nF);
-    currentValue = start;
+    currentValue = startValue = start;
     targetValue = target;
     scrollTime = sTime;
     delayTime = dTime;

@@ -51,7 +51,7 @@ private:
 
     engine::Handle<engine::Text> text;
     double currentValue = 0, speed = 0;  ///< A float would stop counting once a step is below its precision.
-    float targetValue = 100, scrollTime = 1, delayTime = 1, timer = 0;
+    float startValue = 0, targetValue = 100, scrollTime = 1, delayTime = 1, timer = 0;
     std::string numFormat = "{0}";
     bool play = false;
 };
