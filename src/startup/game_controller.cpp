@@ -2,10 +2,10 @@
 
 #include "engine/base/files.h"
 #include "engine/device/application.h"
-#include "engine/device/device.h"
 #include "engine/render/lighting.h"
 #include "src/core/game_settings.h"
 #include "src/resources/wuz_resource_controller.h"
+#include "src/services/util/handset.h"
 
 namespace GameHost {
 
@@ -65,10 +65,8 @@ void GameController::LoadUpdatePanel() {
 // The frames go on while the window is in the background, so there is nothing to switch on for that.
 void GameController::Start() {
     const auto word = [](bool state) { return state ? "True" : "False"; };
-    const engine::Reachability network = engine::Device::Get().GetReachability();
-    engine::LogInfo("client::start()  使用wifi无线：{}  网络可用状态：{}",
-                    word(network == engine::Reachability::ViaLocalNetwork),
-                    word(network != engine::Reachability::NotReachable));
+    engine::LogInfo("client::start()  使用wifi无线：{}  网络可用状态：{}", word(Util::IsWifi()),
+                    word(Util::NetAvailable()));
 }
 
 }  // namespace GameHost

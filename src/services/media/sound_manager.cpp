@@ -44,9 +44,10 @@ void SoundManager::Start() {
     std::vector<AudioSource*> sources = object.GetComponents<AudioSource>();
     while (sources.size() < 2) sources.push_back(&object.AddComponent<AudioSource>());
     mMusicAudio = sources[0];
-    effectSources_ = {sources[1], &object.AddComponent<AudioSource>()};
+    mSoundEffectAudio = sources[1];
+    mSoundEffectAudio_1 = &object.AddComponent<AudioSource>();
     // Switching music on takes it up again; switching effects on must not repeat the last ones.
-    for (const auto& source : effectSources_) source->playOnEnable = false;
+    for (const auto& source : {mSoundEffectAudio, mSoundEffectAudio_1}) source->playOnEnable = false;
 }
 
 AudioClip* SoundManager::LoadAudioClip(const std::string& path) {
@@ -96,7 +97,7 @@ void SoundManager::PlayMusicFade(const std::string& name) {
 }
 
 void SoundManager::PlaySoundEffect(const std::string& name) {
-    AudioSource& source = *effectSources_[m_nIndex];
+    AudioSource& source = *(m_nIndex == 0 ? mSoundEffectAudio : mSoundEffectAudio_1);
     m_nIndex = 1 - m_nIndex;
     source.SetEnabled(GetSoundEffectTrigger());
     source.SetVolume(GetSoundEffectVolume());
@@ -120,7 +121,7 @@ void SoundManager::SetMusicVolume(float value) { mMusicAudio->SetVolume(StoreVol
 
 void SoundManager::SetSoundEffectVolume(float value) {
     value = StoreVolume(SOUNDEFFECT, value);
-    for (const auto& source : effectSources_) source->SetVolume(value);
+    for (const auto& source : {mSoundEffectAudio, mSoundEffectAudio_1}) source->SetVolume(value);
 }
 
 void SoundManager::FadeMusicVolume(float value, float duration) {
@@ -138,7 +139,7 @@ void SoundManager::TriggerMusic(bool trigger) {
 }
 
 void SoundManager::TriggerSoundEffect(bool trigger) {
-    for (const auto& source : effectSources_) source->SetEnabled(trigger);
+    for (const auto& source : {mSoundEffectAudio, mSoundEffectAudio_1}) source->SetEnabled(trigger);
     StoreSwitch(kEffectSwitch, trigger);
 }
 

@@ -57,9 +57,8 @@ public:
 private:
     void Start() override;
 
-    engine::Handle<engine::AudioSource> mMusicAudio;
-    std::array<engine::Handle<engine::AudioSource>, 2> effectSources_;
-    size_t m_nIndex = 0;  ///< The effect source whose turn it is.
+    engine::Handle<engine::AudioSource> mMusicAudio, mSoundEffectAudio, mSoundEffectAudio_1;
+    int m_nIndex = 0;  ///< The effect source whose turn it is.
     std::map<std::string, Sound> mTimeDic;
 };
 

@@ -57,14 +57,15 @@ void OcclusionCheck::Step(const engine::SceneObject* camera, const engine::Scene
     }
     OnChecked(hits);
 
-    // Either change can wake scripts, which may clear the list.
+    // Either change can wake scripts, which may clear the lists.
     for (size_t i = listShow.size(); i-- > 0 && i < listShow.size();) {
         const engine::Handle<ObstructGroup> group = listShow[i];
         if (group && Has(listShow_2, group)) continue;
         listShow.erase(listShow.begin() + std::ptrdiff_t(i));
         if (group) SetChanged(*group, false);
     }
-    for (const engine::Handle<ObstructGroup>& group : listShow_2) {
+    for (size_t i = 0; i < listShow_2.size(); ++i) {
+        const engine::Handle<ObstructGroup> group = listShow_2[i];
         if (!group || Has(listShow, group)) continue;
         listShow.push_back(group);
         SetChanged(*group, true);

@@ -54,7 +54,10 @@ protected:
     /// Once a frame while the check is switched on.
     void Step(const engine::SceneObject* camera, const engine::SceneObject* player);
     /// Restores nothing.
-    virtual void Forget() { listShow.clear(); }
+    virtual void Forget() {
+        listShow.clear();
+        listShow_2.clear();
+    }
 
     /// The group of a hit object, unless that is empty.
     virtual ObstructGroup* GroupOf(engine::SceneObject& hit) = 0;

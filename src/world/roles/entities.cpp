@@ -24,7 +24,8 @@ ENGINE_COMPONENT(EffectConfig);
 
 void OnShootEvent::OnShoot() const {
     const glm::ivec2 center(engine::Screen::Width() / 2, engine::Screen::Height() / 2);
-    const std::optional<engine::RaycastHit> hit = engine::Physics::Get().Raycast(mcamera->ScreenPointToRay(center));
+    const std::optional<engine::RaycastHit> hit =
+        engine::Physics::Get().Raycast(mcamera->ScreenPointToRay(center), targetingRayLength);
     if (!hit) return;
     const engine::Transform* parent = hit->GetTransform()->Parent();
     const auto* entity = parent ? parent->GetComponent<EntityInfo>() : nullptr;
@@ -34,12 +35,10 @@ void OnShootEvent::OnShoot() const {
 
 void OnTriggerClickEvent::Update() {
     const engine::Input& input = engine::Input::Get();
-    if (!input.WentDown(engine::MouseButton::Left) || !clickObjFuncCB || !cam ||
-        engine::EventSystem::Get().IsPointerOverUI())
-        return;
-    if (cam)
-        engine::Physics::Get().Raycast(cam->ScreenPointToRay(input.MousePosition()), engine::Physics::kUnlimited,
-                                       targetingLayerMask);
+    if (!input.WentDown(engine::MouseButton::Left) || !clickObjFuncCB || !cam) return;
+    const engine::Ray ray = cam->ScreenPointToRay(input.MousePosition());
+    if (!engine::EventSystem::Get().IsPointerOverUI())
+        engine::Physics::Get().Raycast(ray, targetingRayLength, targetingLayerMask);
 }
 
 SceneObject* Com_Object::GetObject(const std::string& strName) const {

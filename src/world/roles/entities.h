@@ -55,6 +55,7 @@ public:
 
 private:
     engine::Callback<void(const std::string&)> clickObjFuncCB;
+    float targetingRayLength = engine::Physics::kUnlimited;
 };
 
 /// Casts a ray for each click into the scene once it has a callback. What it hits is not reported.
@@ -72,6 +73,7 @@ private:
     void Update() override;
 
     engine::Callback<void(const std::string&)> clickObjFuncCB;
+    float targetingRayLength = engine::Physics::kUnlimited;
 };
 
 /// A role's named objects, and its equipment by slot.

@@ -50,6 +50,48 @@ Test("assets go with their bundle, and copies stay", function()
     assert(IsNull(sprite) and copy.sprite == nil and not IsNull(copy))
 end)
 
+Test("images are given their sprites, or cleared", function()
+    Ship("Face", { [".png"] = red })
+    local face = resources:LoadSprite("Face")
+    for _, class in ipairs { "Image", "SpriteRenderer" } do
+        local image = Build({}):AddComponent(class)
+        for _, case in ipairs { { "Face", true, face }, { "", false, face }, { "Nowhere", false } } do
+            ExpectEqual({ case[1], resources:LoadSpriteImage(image, case[1]), image.sprite }, case, class)
+        end
+    end
+    assert(resources:LoadSpriteImage(nil, "Face"))
+    ExpectLog("加载图片失败 2Face", 1)
+end)
+
+Test("an image is set later, unless it has gone", function()
+    Ship("Photo", { [".jpg"] = Testing.Texture(8, 8, Color.red):EncodeToJpg() })
+    Ship("Blank", { [".txt"] = "" })
+    Ship("Slow", { [".png"] = red })
+    local image = Build({}):AddComponent("Image")
+    local function Set(path) return Await(function(done) resources:LoadSpriteImage_Async(image, path, done) end) end
+    ExpectEqual({ Set("Photo"), image.sprite.name }, { true, "Photo" })
+    ExpectEqual({ Set("Blank"), image.sprite }, { false })
+    ExpectLog("加载图片失败 3Blank", 1)
+
+    SceneObject.Destroy(image.object)
+    ExpectEqual({ Set("Slow"), IsNull(image) }, { true, true })
+    ExpectEqual({ Set("Photo"), resources:LoadSpriteImage(image, "Photo") }, { true, true })
+end)
+
+Test("a glyph image comes from the atlases of its font", function()
+    ShipAtlas("DigitsRed", red)
+    ShipAtlas("DigitsBlue", blue)
+    resources:AddSpriteAtla("Atlas/DigitsRed")
+    resources:AddSpriteAtla("Atlas/DigitsBlue")
+    local image = Build({}):AddComponent("Image")
+    for _, case in ipairs { { "Any/star", "Blue", 4 }, { "Face", "Blue", 2 }, { "Any/star", "Green" } } do
+        resources:LoadSpriteImage_Font(image, case[1], case[2])
+        ExpectEqual(image.sprite and image.sprite.rect.width, case[3], case[1])
+    end
+    resources:UnloadRes_Single("Atlas/DigitsRed")
+    resources:UnloadRes_Single("Atlas/DigitsBlue")
+end)
+
 Test("an atlas is asked for late, and then comes before bundles", function()
     ShipAtlas("Icons", red)
     Ship("UI/star", { [".png"] = blue, [".image"] = "{}" })
