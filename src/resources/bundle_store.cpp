@@ -20,6 +20,11 @@ void ReportIfDamaged(const AssetBundle* bundle, const std::string& path, const s
     if (!bundle && engine::FileExists(path)) engine::LogError("{} does not open as a bundle: {}", path, failure);
 }
 
+/// The package can be an archive, whose entries are no plain files, so what comes from it is simply tried.
+bool IsWorthOpening(const std::string& path, int localData) {
+    return localData != 0 || GameSettings::DebugMode == E_DebugMode::StreamingAssets_AB || engine::FileExists(path);
+}
+
 void Deliver(AB_Asset_Data& record, LoadAB_CallBack callBack) {
     if (!callBack) return;
     ++record.count;
@@ -113,7 +118,7 @@ AssetBundle* BundleStore::LoadAtOnce(const std::string& name, int localData, con
     const std::string path = PathOf(name, localData);
     const bool known = m_dicABData.contains(name);
     if (known) engine::LogError("同一资源有异步加载 也有同步加载 {}", name);
-    if (localData == 0 && !engine::FileExists(path)) {
+    if (!IsWorthOpening(path, localData)) {
         callBack(nullptr);
         return nullptr;
     }
@@ -142,7 +147,7 @@ engine::Routine BundleStore::Load_LocalAB_IE(S_LoadAB job, bool counted) {
     const auto found = m_dicABData.find(job.abName);
     const Record record = found == m_dicABData.end() ? std::make_shared<AB_Asset_Data>() : found->second;
 
-    if (job.localData != 0 || engine::FileExists(path)) {
+    if (IsWorthOpening(path, job.localData)) {
         const engine::Ref<engine::BundleRequest> request = engine::BundleRequest::Start(path);
         while (true) {
             co_await engine::UnscaledSeconds(kPollSeconds);

@@ -11,12 +11,16 @@ namespace GameHost {
 /// The folders that hold scripts as plain files.
 struct LuaConst {
     static constexpr const char* osDir = "Android";
+    /// Every state opens the socket module, and none a debugger.
+    static constexpr bool openLuaSocket = true, openLuaDebugger = false;
 
     static std::string luaDir();
     static std::string bindingDir();
     static std::string KZ_LuaDir();
     /// The first search path of every state.
     static std::string luaResDir();
+    /// Where a debugger's scripts belong.
+    static std::string zbsDir() { return luaResDir() + "/mobdebug/"; }
 };
 
 /// The script loader. In mode 0 it searches folders; in the other modes the base bundle, the writable root, "ab_lua"

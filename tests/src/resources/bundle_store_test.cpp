@@ -1,3 +1,4 @@
+#include "engine/assets/zip_archive.h"
 #include "src/core/game_settings.h"
 #include "src/resources/resource_manager.h"
 #include "tests/harness/host_test.h"
@@ -72,6 +73,25 @@ TEST_F(BundleStoreTest, ModeAndGroupChooseFileAndFolder) {
         harness::WriteBundle(root + "/v2/" + bundle, {{folder + name + ".txt", "found"}});
         EXPECT_TRUE(store->LoadRes<TextAsset>(name, ".txt", false)) << name;
     }
+}
+
+using AndroidPackage = harness::HostTest;
+
+TEST_F(AndroidPackage, ListedBundlesAreReadFromInsideItInMode2) {
+    const std::string bundle = engine::ZipArchive::Pack({{"Assets/NewRes/a.txt", "a"}});
+    harness::WriteBundle(game / "game.apk", {{"assets/ab_a", bundle}, {"assets/ab_b", bundle}});
+    harness::Write(game / "game.json", R"({"platform": 11, "dataPath": "game.apk"})");
+    harness::Write(data / "Android/Lua/Main.lua", "");
+    Start();
+    Lua(R"(GameMain.DebugMode = E_DebugMode.StreamingAssets_AB
+           store, loaded = ResourceManager.Instance, {}
+           store:SetVersionData('{"listAsset": [{"p": "ab_a"}, {"p": "ab_b"}, {"p": "ab_gone"}]}')
+           for _, name in ipairs({ "b", "gone" }) do
+               store:Load_AB(name, true, function(bundle) loaded[name] = bundle ~= nil end)
+           end)");
+    EXPECT_EQ(Lua("return store:LoadText('a')").As<std::string>(), "a");
+    StepUntilLua("loaded.b ~= nil and loaded.gone ~= nil");
+    EXPECT_TRUE(Lua("return loaded.b and not loaded.gone").As<bool>());
 }
 
 TEST_F(BundleStoreTest, RequestsJoinAPendingReadAndLaterOnesAreServedAtOnce) {
