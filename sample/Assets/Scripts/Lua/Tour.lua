@@ -10,10 +10,11 @@ local Tour = {}
 local pictures = 0
 
 function Tour.Picture(name)
+    local picture = Screen.Capture() -- In every round, since nothing else makes a headless host draw.
     if Tour.isRepeating then return end
     pictures = pictures + 1
     local file = assert(io.open(("%s/%02d-%s.png"):format(os.getenv("MIRELAKE_TOUR"), pictures, name), "wb"))
-    file:write(Screen.Capture():EncodeToPng())
+    file:write(picture:EncodeToPng())
     file:close()
 end
 
