@@ -23,7 +23,9 @@ void OnPressTool::OnPointerDown(engine::PointerEventData&) {
 void OnPressTool::OnPointerUp(engine::PointerEventData&) {
     engine::LogInfo("松开");
     StartTimer = false;
-    if (timer < Delay) onClick();
+    if (timer >= Delay) return;
+    for (const StoredListener& listener : storedListeners_) engine::Guarded("OnPressTool.onClick", listener);
+    onClick();
 }
 
 void OnPressTool::Update() {

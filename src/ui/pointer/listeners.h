@@ -1,7 +1,10 @@
 #pragma once
 
+#include <vector>
+
 #include "engine/physics/contacts.h"
 #include "engine/ui/pointer/pointer_events.h"
+#include "src/ui/stored_listener.h"
 
 namespace GameHost {
 
@@ -10,9 +13,9 @@ class OnPressTool final : public engine::Component, public engine::PointerDownHa
 public:
     float Delay = 2;  ///< The seconds that make a press.
 
-    void Describe(engine::Fields& fields) override { fields("Delay", Delay); }
+    void Describe(engine::Fields& fields) override { fields("Delay", Delay)("onClick", storedListeners_); }
 
-    /// Each replaces the listener before it.
+    /// Each replaces the listener before it. Click listeners that the template set stay.
     void AddPressListener(engine::Callback<void()> action) { onPress = std::move(action); }
     engine::Event<>& AddClickListener(engine::Callback<void()> action);
 
@@ -26,6 +29,7 @@ private:
     bool StartTimer = false;
     engine::Callback<void()> onPress;
     engine::Event<> onClick;
+    std::vector<StoredListener> storedListeners_;
 };
 
 /// Forwards pointer events with a number that the scripts chose, and 2D trigger contacts.

@@ -11,6 +11,13 @@ constexpr size_t kMaxAddedInOneWalk = 1000;
 /// The objects that the click being passed on has reached.
 std::vector<const engine::SceneObject*> reached;
 
+/// An object may carry several of these components; the last of them passes the click on for all.
+bool IsFollowedByAnotherThatPassesOn(const UIEvent& events) {
+    const std::vector<UIEvent*> all = events.GetObject().GetComponents<UIEvent>();
+    return std::any_of(all.rbegin(), std::find(all.rbegin(), all.rend(), &events),
+                       [](const UIEvent* later) { return later->isPenetrate && later->IsActiveAndEnabled(); });
+}
+
 }  // namespace
 
 ENGINE_COMPONENT(UIEvent);
@@ -27,7 +34,7 @@ void UIEvent::Raise(Kind kind, engine::PointerEventData& eventData) {
 
 void UIEvent::OnPointerClick(engine::PointerEventData& eventData) {
     Raise(PointerClick, eventData);
-    if (!isPenetrate) return;
+    if (!isPenetrate || IsFollowedByAnotherThatPassesOn(*this)) return;
 
     const std::vector<engine::SceneObject*> hits = engine::EventSystem::Get().RaycastAll(eventData.position);
     const size_t before = reached.size();

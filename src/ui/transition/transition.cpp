@@ -1,7 +1,5 @@
 #include "src/ui/transition/transition.h"
 
-#include "src/core/script_route.h"
-
 namespace GameHost {
 
 engine::Routine Transition::PlayUntilFinish() {
@@ -42,14 +40,6 @@ void Transition::Describe(engine::Fields& fields) {
     };
     describe("onStart", onStart, startListeners_);
     describe("onComplete", onComplete, completeListeners_);
-}
-
-void Transition::StoredListener::operator()() const {
-    if (object) object->SetActive(active);
-    if (call.empty()) return;
-    const size_t point = call.rfind('.');
-    if (point == call.npos) throw engine::Error("\"{}\" is not of the form Module.Function", call);
-    Util::CallMethod(call.substr(0, point), call.substr(point + 1));
 }
 
 uint64_t Transition::BeforePlayTransition() {

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/scene/scene_object.h"
+#include "src/ui/stored_listener.h"
 
 namespace GameHost {
 
@@ -60,16 +61,6 @@ protected:
     virtual void OnStop(bool finish) = 0;
 
 private:
-    /// A listener that a template sets: it switches an object on or off, calls a script function, or both.
-    struct StoredListener {
-        engine::Handle<engine::SceneObject> object;
-        bool active = true;
-        std::string call;  ///< "Module.Function"
-
-        void Describe(engine::Fields& fields) { fields("object", object)("active", active)("call", call); }
-        void operator()() const;
-    };
-
     /// Returns the number of the play that it began, which a listener may have replaced by then.
     uint64_t BeforePlayTransition();
     void AfterTransitionFinish();

@@ -19,6 +19,7 @@ Test("a click is passed on to each object at most once", function()
         local events = Pad("UIEvent", name == "top" and { UI.Box(0, 0, 50, 50, { { type = "Image" } }) } or nil)
         events.isPenetrate = true
         events:AddPointerClick(function() record(name) end)
+        if name == "middle" then events.object:AddComponent("UIEvent").isPenetrate = true end
     end
     UI.Tap(10, 10)
     ExpectEqual(order, { "top", "middle", "bottom" })
@@ -66,7 +67,9 @@ end)
 
 Test("OnPressTool gives a click or a press, never both", function()
     local heard, record = Recorder()
-    local tool = Pad("OnPressTool")
+    Shop = { Open = function() record("stored") end }
+    local stored = { type = "OnPressTool", onClick = { { call = "Shop.Open" } } }
+    local tool = UI.Put(0, 0, 400, 400, { { type = "Image" }, stored }):GetComponent("OnPressTool")
     tool:AddClickListener(error)
     tool:AddClickListener(function() record("click") end):Add(function() record("too") end)
     tool:AddPressListener(function() record("press") end)
@@ -76,7 +79,7 @@ Test("OnPressTool gives a click or a press, never both", function()
         Input.Release(7, 7)
         Routine.WaitFrames(2)
     end
-    ExpectEqual(heard, { "click", "too", "press" })
+    ExpectEqual(heard, { "stored", "click", "too", "press" })
 end)
 
 Test("PEListener forwards its index and 2D contacts; OnPointerClickEvent sets its flag", function()
