@@ -33,6 +33,14 @@ end
 function ExpectEqual(actual, expected, label) compare(actual, expected, 0, label) end
 function ExpectNear(actual, expected, tolerance, label) compare(actual, expected, tolerance or 1e-3, label) end
 
+--- Each case is x, y and a colour. Looks at the screen unless a picture is given.
+function ExpectPixels(cases, picture)
+    picture = picture or Screen.Capture()
+    for _, case in ipairs(cases) do
+        ExpectNear(picture:GetPixel(case[1], case[2]), case[3], 0.02, ("pixel %d, %d"):format(case[1], case[2]))
+    end
+end
+
 --- Calls `f(...)`, which must raise an error that contains `fragment`.
 function ExpectError(fragment, f, ...)
     local ok, message = pcall(f, ...)

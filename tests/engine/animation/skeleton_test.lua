@@ -35,13 +35,6 @@ local function Hero(id)
     return skeleton
 end
 
-local function ExpectPixels(cases)
-    local picture = Screen.Capture()
-    for _, case in ipairs(cases) do
-        ExpectNear(picture:GetPixel(case[1], case[2]), case[3], 0.02, ("pixel %d, %d"):format(case[1], case[2]))
-    end
-end
-
 Test("images and followers go with their bones, through layered tracks and a flip", function()
     local skeleton = Hero(1)
     local hand = Build({ name = "hand", components = { { type = "BoneFollower" } } }, skeleton.transform).transform

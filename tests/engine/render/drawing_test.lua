@@ -9,13 +9,6 @@ local function PixelCamera()
     return Build({ position = { 50, 50, -10 }, components = { camera } }):GetComponent("Camera")
 end
 
-local function ExpectPixels(cases, picture)
-    picture = picture or Screen.Capture()
-    for _, case in ipairs(cases) do
-        ExpectNear(picture:GetPixel(case[1], case[2]), case[3], 0.02, ("pixel %d, %d"):format(case[1], case[2]))
-    end
-end
-
 local function Picture(x, y, z, texture)
     local renderer = Build({ position = { x, y, z } }):AddComponent("SpriteRenderer")
     texture.filterMode = FilterMode.Point

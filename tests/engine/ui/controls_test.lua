@@ -11,7 +11,7 @@ Test("a button is clicked by a press and a release on it", function()
     button.interactable = false
     Tap(20, 20)
     ExpectEqual(#clicks, 1)
-    UI.ExpectPixels { { 20, 20, Color(0.39, 0.39, 0.39) } }
+    ExpectPixels { { 20, 20, Color(0.39, 0.39, 0.39) } }
 end)
 
 Test("of a group's toggles one is on", function()

@@ -1,5 +1,5 @@
 local UI = dofile(Testing.SourcePath("tests/engine/ui/screen.lua"))
-local Box, Put, ExpectPixels = UI.Box, UI.Put, UI.ExpectPixels
+local Box, Put = UI.Box, UI.Put
 local red, green, blue, black, white = Color.red, Color.green, Color.blue, Color.black, Color.white
 
 local function Fill(color) return { type = "Image", color = color } end

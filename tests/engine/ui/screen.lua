@@ -37,12 +37,4 @@ function UI.Drag(x, y, toX, toY, fling)
     Routine.WaitFrames(2)
 end
 
---- Each case is x, y and a colour.
-function UI.ExpectPixels(cases)
-    local picture = Screen.Capture()
-    for _, case in ipairs(cases) do
-        ExpectNear(picture:GetPixel(case[1], case[2]), case[3], 0.02, ("pixel %d, %d"):format(case[1], case[2]))
-    end
-end
-
 return UI

@@ -7,14 +7,14 @@ Test("a mask's hole follows its target and the children, but only the target let
     local mask = UI.Put(0, 0, 200, 200, { { type = "ReverseMask", color = Color.red, _target = "Target" } }, { target })
     target = mask.transform:Find("Target")
     Routine.WaitFrames(2)
-    UI.ExpectPixels { { 30, 30, Color.black }, { 50, 30, Color.black }, { 70, 30, Color.red }, { 10, 30, Color.red }, { 30, 10, Color.red }, { 30, 50, Color.red } }
+    ExpectPixels { { 30, 30, Color.black }, { 50, 30, Color.black }, { 70, 30, Color.red }, { 10, 30, Color.red }, { 30, 10, Color.red }, { 30, 50, Color.red } }
     ExpectEqual({ Hit(30, 30), Hit(50, 30), Hit(70, 30) }, { false, true, true })
     target.anchoredPosition = Vec2(100, 100)
     Routine.WaitFrames(2)
-    UI.ExpectPixels { { 30, 30, Color.red }, { 110, 110, Color.black } }
+    ExpectPixels { { 30, 30, Color.red }, { 110, 110, Color.black } }
     SceneObject.Destroy(target.object)
     Routine.WaitFrames(3)
-    UI.ExpectPixels { { 110, 110, Color.red } }
+    ExpectPixels { { 110, 110, Color.red } }
     assert(Hit(110, 110))
 end)
 
@@ -70,7 +70,7 @@ Test("a grey button has its own picture, caption and callback", function()
     assert(caption.activeSelf)
     button:Set_Btn_Image(Sprite(Testing.Texture(2, 2, Color.green)))
     button:SetEnable(true)
-    UI.ExpectPixels { { 9, 9, Color.red } }
+    ExpectPixels { { 9, 9, Color.red } }
     UI.Tap(9, 9)
     ExpectEqual({ calls, caption.activeSelf }, { { { "gray", object }, { "normal", object } }, false })
     UI.Tap(9, 9)

@@ -8,7 +8,7 @@ Test("grey covers the images below an object, and the labels if asked, once its 
     Build(UI.Box(40, 0, 20, 40, { { type = "RectMask" } }, { Red(0) }), object.transform)
     Build(UI.Box(100, 0, 100, 120, { { type = "Text", text = "十", fontSize = 100, color = red } }), object.transform)
     local function Expect(images, labels)
-        UI.ExpectPixels { { 9, 9, images }, { 50, 9, images }, { 70, 9, Color.black }, { 150, 30, labels }, { 115, 100, Color.black } }
+        ExpectPixels { { 9, 9, images }, { 50, 9, images }, { 70, 9, Color.black }, { 150, 30, labels }, { 115, 100, Color.black } }
     end
     local effect = object:GetComponent("UIGray")
     effect:SetGray(true)
@@ -27,7 +27,7 @@ Test("the tone effect greys, and the shine passes only while it is on", function
     local toned, shiny = Build(Red(0), UI.Canvas()), Build(Red(50, { type = "ShineEffect" }), UI.Canvas())
     for _, case in ipairs { { true, gray }, { false, red } } do
         Util.SetIamgeUIEffctIsCustom(toned.transform, case[1])
-        UI.ExpectPixels { { 9, 9, case[2] } }
+        ExpectPixels { { 9, 9, case[2] } }
         Util.SetState_UIShiny(shiny, case[1])
         local brightest = 0
         for _ = 1, 40 do
@@ -60,7 +60,7 @@ Test("light flows across a sprite, wherever that lies in its texture", function(
     Build(Red(50, { type = "UIEffect_Shiny_Pro" }), UI.Canvas())
     ExpectLog(" widthRate1, heightRate1， xOffsetRate0， yOffsetRate0", 1)
     Routine.WaitFrames(2)
-    UI.ExpectPixels { { 70, 20, red } }
+    ExpectPixels { { 70, 20, red } }
 end)
 
 Test("coins appear, fly to their goal, and take their object with them", function()

@@ -18,9 +18,9 @@ Test("a radar chart has its corners at the given distances, and follows its rect
     local corners = object:GetComponent("Graphic"):GetMesh().positions
     ExpectNear({ #corners, corners[2], corners[6], corners[10], corners[26] },
         { 28, Vec3(-43.3, -25, 0), Vec3(0, -25, 0), Vec3(0, 0, 0), Vec3(-43.3, -25, 0) }, 0.01)
-    UI.ExpectPixels { { 100, 140, Color.white }, { 120, 90, black }, { 100, 160, black } }
+    ExpectPixels { { 100, 140, Color.white }, { 120, 90, black }, { 100, 160, black } }
     object.transform.sizeDelta = Vec2(200, 200)
-    UI.ExpectPixels { { 100, 160, Color.white } }
+    ExpectPixels { { 100, 160, Color.white } }
 end)
 
 Test("a polygon without sides draws nothing, and one with too many is an error", function()
@@ -68,14 +68,14 @@ end)
 
 Test("a mirror image is stretched, tiled, sliced and filled", function()
     local image = Mirror("Horizontal", 120, 40)
-    UI.ExpectPixels { { 5, 9, red }, { 55, 9, blue }, { 65, 9, blue }, { 115, 9, red } }
+    ExpectPixels { { 5, 9, red }, { 55, 9, blue }, { 65, 9, blue }, { 115, 9, red } }
     image.imageType = ImageType.Tiled
-    UI.ExpectPixels { { 5, 9, red }, { 35, 9, blue }, { 45, 9, blue }, { 75, 9, red }, { 85, 9, red }, { 115, 9, blue } }
+    ExpectPixels { { 5, 9, red }, { 35, 9, blue }, { 45, 9, blue }, { 75, 9, red }, { 85, 9, red }, { 115, 9, blue } }
     image.sprite.border, image.imageType = { 10, 0, 20, 0 }, ImageType.Sliced
-    UI.ExpectPixels { { 8, 9, red }, { 112, 9, red }, { 122, 9, black } }
+    ExpectPixels { { 8, 9, red }, { 112, 9, red }, { 122, 9, black } }
     ExpectEqual(image:GetMesh().positions[25].x, 110)
     image.imageType = ImageType.Filled
-    UI.ExpectPixels { { 5, 9, red }, { 115, 9, blue } }
+    ExpectPixels { { 5, 9, red }, { 115, 9, blue } }
 end)
 
 Test("particles are quads that turn and change frames, even in a paused game", function()
@@ -88,6 +88,6 @@ Test("particles are quads that turn and change frames, even in a paused game", f
     Time.timeScale = 1
     local mesh = graphic:GetMesh()
     ExpectNear({ #mesh.positions, mesh.positions[1], mesh.uv[1], mesh.uv[3] }, { 4, Vec3(-10, 10, 0), Vec2(0.5, 0.5), Vec2(0.75, 1) })
-    UI.ExpectPixels { { 42, 42, red }, { 62, 50, black } }
+    ExpectPixels { { 42, 42, red }, { 62, 50, black } }
     ExpectEqual({ graphic.raycastTarget, Graphic(9, 9, { type = "UIParticleSystem" }).enabled }, { false, false })
 end)

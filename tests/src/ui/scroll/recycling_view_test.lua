@@ -179,6 +179,6 @@ Test("the viewport's mask is switched on, and a stage code steps stretched cells
         view:Init()
         view:ShowList(10)
         ExpectEqual(view.m_ContentRectTrans:Find("2").anchoredPosition.x, x)
-        UI.ExpectPixels { { 10, 102, Color(1, 1, 1) }, { 10, 98, Color(0, 0, 0) } }
+        ExpectPixels { { 10, 102, Color(1, 1, 1) }, { 10, 98, Color(0, 0, 0) } }
     end
 end)
