@@ -59,7 +59,8 @@ bool CameraFeed::Advance(double seconds) {
     }
     if (!video_->AdvanceTo(position_)) return false;
     const ptrdiff_t row = ptrdiff_t(frame_->Width()) * 4;
-    frame_->Write(0, 0, frame_->Width(), frame_->Height(), video_->Pixels().data() + row * (frame_->Height() - 1), -row);
+    frame_->Write(0, 0, frame_->Width(), frame_->Height(), video_->Pixels().data() + row * (frame_->Height() - 1),
+                  -row);
     return true;
 }
 

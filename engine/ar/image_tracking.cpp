@@ -8,8 +8,8 @@
 #include "engine/base/threads/worker_pool.h"
 #include "engine/device/device.h"
 #include "engine/render/camera.h"
-#include "engine/scene/time.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
 
 namespace engine {
 

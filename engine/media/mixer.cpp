@@ -31,8 +31,10 @@ void Voice::AddTo(std::span<float> mix, std::span<float> scratch) {
         mix = mix.subspan(count);
         if (mix.empty()) return;
         // A sound without samples must not loop for ever.
-        if (!loop || frame_.exchange(0) == 0) ended = true;
-        else decoder_->Seek(0);
+        if (!loop || frame_.exchange(0) == 0)
+            ended = true;
+        else
+            decoder_->Seek(0);
     }
 }
 

@@ -45,10 +45,8 @@ std::shared_ptr<btCollisionShape> MakeShape(const ColliderShape& shape) {
     if (!IsWithinReach(shape.extents)) return nullptr;
     const Vec3 size = glm::max(shape.extents, kThinnest);
     switch (shape.kind) {
-        case ColliderShape::Kind::Box:
-            return Make<btBoxShape>(btVector3(size.x, size.y, size.z));
-        case ColliderShape::Kind::Sphere:
-            return Make<btSphereShape>(size.x);
+        case ColliderShape::Kind::Box: return Make<btBoxShape>(btVector3(size.x, size.y, size.z));
+        case ColliderShape::Kind::Sphere: return Make<btSphereShape>(size.x);
         case ColliderShape::Kind::Capsule:
             if (shape.axis == 0) return Make<btCapsuleShapeX>(size.x, 2 * size.y);
             if (shape.axis == 2) return Make<btCapsuleShapeZ>(size.x, 2 * size.y);

@@ -23,13 +23,13 @@ constexpr float kTouchingGap = 0.01f;
 btVector3 ToSolver(Vec3 v) { return {v.x, v.y, v.z}; }
 Vec3 FromSolver(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
 btTransform ToSolver(Vec3 position, Quat q) { return btTransform({q.x, q.y, q.z, q.w}, ToSolver(position)); }
-bool CanBePlaced(Vec3 position, Quat q) {
-    return IsWithinReach(position) && IsWithinReach({q.x + q.w, q.y, q.z});
-}
+bool CanBePlaced(Vec3 position, Quat q) { return IsWithinReach(position) && IsWithinReach({q.x + q.w, q.y, q.z}); }
 
 /// NaN gives `low`.
 float Limit(float value, float low, float high) { return value > low ? std::min(value, high) : low; }
-btVector3 LimitSpeed(Vec3 v) { return ToSolver(glm::any(glm::isnan(v)) ? Vec3(0) : glm::clamp(v, -kFastest, kFastest)); }
+btVector3 LimitSpeed(Vec3 v) {
+    return ToSolver(glm::any(glm::isnan(v)) ? Vec3(0) : glm::clamp(v, -kFastest, kFastest));
+}
 
 struct Solid : btCollisionObject {
     Collider* collider = nullptr;
@@ -262,7 +262,8 @@ void Space3D::Solver::Prepare(Body& body, float seconds, Vec3 gravity) {
 
     const auto slowed = [&](Vec3 speed, float drag) { return LimitSpeed(speed * (1 - Limit(drag * seconds, 0, 1))); };
     body.setLinearVelocity(slowed(owner.velocity, owner.drag));
-    body.setAngularVelocity(slowed(owner.freezeRotation ? Vec3(0) : glm::radians(owner.angularVelocity), owner.angularDrag));
+    body.setAngularVelocity(
+        slowed(owner.freezeRotation ? Vec3(0) : glm::radians(owner.angularVelocity), owner.angularDrag));
 }
 
 std::vector<Touch<Collider>> Space3D::Solver::Simulate(float seconds, Vec3 gravity) {
@@ -325,7 +326,8 @@ void Space3D::Remove(Collider& collider) {
 
 void Space3D::SetSimulated(RigidBody& component, bool simulated) {
     std::list<Body>& bodies = solver_->bodies;
-    const auto found = std::find_if(bodies.begin(), bodies.end(), [&](Body& body) { return &body.owner == &component; });
+    const auto found =
+        std::find_if(bodies.begin(), bodies.end(), [&](Body& body) { return &body.owner == &component; });
     if (simulated && found == bodies.end()) bodies.emplace_back(component);
     if (simulated || found == bodies.end()) return;
     if (found->isInWorld()) solver_->world.removeRigidBody(&*found);
@@ -356,7 +358,8 @@ void Space3D::Step(float seconds, Vec3 gravity) {
     Refresh();
     std::vector<Touch<Collider>> collisions = solver_->Simulate(seconds, gravity);
     Refresh();
-    std::vector<Touch<Collider>> overlaps = std::exchange(changed_, false) ? solver_->FindOverlaps() : overlaps_.Current();
+    std::vector<Touch<Collider>> overlaps =
+        std::exchange(changed_, false) ? solver_->FindOverlaps() : overlaps_.Current();
 
     // From here on, listeners may change anything.
     collisions_.Advance(std::move(collisions), [](TouchPhase phase, const Touch<Collider>& touch) {

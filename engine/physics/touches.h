@@ -34,7 +34,8 @@ public:
             if (touch.a && touch.b && !pairs_.contains(PairOf(touch))) report(TouchPhase::Exit, touch);
         }
         for (const Touch<C>& touch : touches_) {
-            if (touch.a && touch.b) report(before.contains(PairOf(touch)) ? TouchPhase::Stay : TouchPhase::Enter, touch);
+            if (touch.a && touch.b)
+                report(before.contains(PairOf(touch)) ? TouchPhase::Stay : TouchPhase::Enter, touch);
         }
     }
 

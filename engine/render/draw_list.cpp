@@ -48,7 +48,8 @@ std::vector<const DrawList::Entry*> DrawList::Sorted() const {
     std::vector<const Entry*> sorted;
     sorted.reserve(entries_.size());
     for (const Entry& entry : entries_) sorted.push_back(&entry);
-    std::stable_sort(sorted.begin(), sorted.end(), [](const Entry* a, const Entry* b) { return Rank(a->key) < Rank(b->key); });
+    std::stable_sort(sorted.begin(), sorted.end(),
+                     [](const Entry* a, const Entry* b) { return Rank(a->key) < Rank(b->key); });
     return sorted;
 }
 

@@ -13,7 +13,8 @@ void Light::OnDisable() { std::erase(Lighting::Get().lights_, this); }
 std::vector<const Light*> Lighting::ShiningLights() const {
     std::vector<const Light*> lights = lights_;
     std::erase_if(lights, [](const Light* light) { return !(light->intensity > 0); });
-    std::stable_sort(lights.begin(), lights.end(), [](const Light* a, const Light* b) { return a->intensity > b->intensity; });
+    std::stable_sort(lights.begin(), lights.end(),
+                     [](const Light* a, const Light* b) { return a->intensity > b->intensity; });
     lights.resize(std::min(lights.size(), size_t(std::clamp(pixelLightCount, 0, kMaxLights))));
     return lights;
 }

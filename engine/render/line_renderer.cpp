@@ -67,7 +67,8 @@ void LineRenderer::AddBatches(DrawList& list) {
         const Vec3 point = points[i];
         const Vec3 in = Normalized(point - points[i == 0 ? i : i - 1]);
         const Vec3 out = Normalized(points[i + 1 == points.size() ? i : i + 1] - point);
-        const Vec3 sight = camera.orthographic ? camera.GetTransform().Forward() : point - camera.GetTransform().Position();
+        const Vec3 sight =
+            camera.orthographic ? camera.GetTransform().Forward() : point - camera.GetTransform().Position();
         const float t = along[i] / along.back();
         const Vec3 side = Normalized(glm::cross(sight, in + out)) * glm::mix(startWidth, endWidth, t) / 2.f;
         const Color color = Color::FromVec4(glm::mix(startColor.ToVec4(), endColor.ToVec4(), t));

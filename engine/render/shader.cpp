@@ -16,13 +16,15 @@ auto& BuiltInPaths() {
 }
 
 const BuiltInShader kBuiltIns[] = {
-    {"UI/Default", "engine/render/shaders/sprite.shader"}, {"Sprites/Default", "engine/render/shaders/sprite.shader"},
-    {"Unlit", "engine/render/shaders/unlit.shader"},       {"Lit", "engine/render/shaders/lit.shader"},
+    {"UI/Default", "engine/render/shaders/sprite.shader"},  {"Sprites/Default", "engine/render/shaders/sprite.shader"},
+    {"Unlit", "engine/render/shaders/unlit.shader"},        {"Lit", "engine/render/shaders/lit.shader"},
     {"Hidden/Error", "engine/render/shaders/error.shader"},
 };
 
 std::vector<std::string> Words(std::string line) {
-    std::replace_if(line.begin(), line.end(), [](char c) { return std::string_view(",;[]").find(c) != std::string_view::npos; }, ' ');
+    std::replace_if(
+        line.begin(), line.end(), [](char c) { return std::string_view(",;[]").find(c) != std::string_view::npos; },
+        ' ');
     std::istringstream stream(line);
     std::vector<std::string> words;
     for (std::string word; stream >> word;) words.push_back(word);

@@ -13,7 +13,8 @@ void BuildCells(const Grid& grid, Mesh& mesh) {
             Vertex& vertex = vertices.emplace_back();
             vertex.position = {grid[column].x, grid[row].y, 0};
             vertex.uv = vertex.uv1 = {grid[column].z, grid[row].w};
-            if (row == 3 || column == 3 || grid[column].x == grid[column + 1].x || grid[row].y == grid[row + 1].y) continue;
+            if (row == 3 || column == 3 || grid[column].x == grid[column + 1].x || grid[row].y == grid[row + 1].y)
+                continue;
             const uint32_t at = row * 4 + column;
             indices.insert(indices.end(), {at, at + 4, at + 5, at + 5, at + 1, at});
         }

@@ -95,11 +95,13 @@ void Texture::Fill(Color color) {
 
 void Texture::Write(int x, int y, int width, int height, const uint8_t* bottomRow, ptrdiff_t stride) {
     if (x < 0 || y < 0 || width < 0 || height < 0 || width > width_ - x || height > height_ - y) {
-        throw Error("a block of {} x {} at {}, {} is outside a texture of {} x {}", width, height, x, y, width_, height_);
+        throw Error("a block of {} x {} at {}, {} is outside a texture of {} x {}", width, height, x, y, width_,
+                    height_);
     }
     if (width == 0 || height == 0) return;
     uint8_t* rows = EditRows(y, height);
-    for (int row = 0; row < height; ++row) std::memcpy(rows + Offset(x, row), bottomRow + row * stride, Offset(width, 0));
+    for (int row = 0; row < height; ++row)
+        std::memcpy(rows + Offset(x, row), bottomRow + row * stride, Offset(width, 0));
 }
 
 void Texture::Resize(int width, int height) {

@@ -51,7 +51,9 @@ std::string ExtraCaFile(const Application& application) {
 /// Made from top to bottom, and destroyed from bottom to top. None does any work until it is used.
 struct Runtime::Systems {
     explicit Systems(const RuntimeOptions& options)
-        : application(options.gameFolder, options.persistentFolder), screen(options.headless), imageTracking(options.step.has_value()) {}
+        : application(options.gameFolder, options.persistentFolder),
+          screen(options.headless),
+          imageTracking(options.step.has_value()) {}
 
     Application application;
     Settings settings{application.PersistentDataPath() + "/settings.sqlite"};

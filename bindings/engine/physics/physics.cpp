@@ -19,7 +19,8 @@ Ref<RaycastHit> Raycast(Vec3 origin, Vec3 direction, std::optional<float> maxDis
 
 BINDINGS(lua) {
     lua.Static("Physics")
-        .StaticProperty("gravity", [] { return Physics::Get().gravity; }, [](Vec3 gravity) { Physics::Get().gravity = gravity; })
+        .StaticProperty(
+            "gravity", [] { return Physics::Get().gravity; }, [](Vec3 gravity) { Physics::Get().gravity = gravity; })
         .Function("Raycast", &Raycast, {"origin", "direction", "maxDistance", "layerMask"});
 
     lua.Class<RaycastHit>("RaycastHit")
@@ -36,7 +37,8 @@ BINDINGS(lua) {
         .ReadOnlyField("normal", &Collision::normal)
         .ReadOnlyField("relativeVelocity", &Collision::relativeVelocity)
         .Property("object", [](Collision& self) { return self.collider ? &self.collider->GetObject() : nullptr; })
-        .Property("transform", [](Collision& self) { return self.collider ? &self.collider->GetTransform() : nullptr; });
+        .Property("transform",
+                  [](Collision& self) { return self.collider ? &self.collider->GetTransform() : nullptr; });
 
     lua.Class<Collider, Component>("Collider")
         .Property("isTrigger", &Collider::IsTrigger, &Collider::SetTrigger)

@@ -11,8 +11,10 @@ namespace {
 template <std::atomic<double>& counter>
 void BindCounter(engine::Binder& lua, const char* name) {
     lua.Class<NetWork, engine::Component>("NetWork")
-        .StaticProperty(name, [] { return counter.load(); }, [](double bytes) { counter = bytes; })
-        .Property(name, [](NetWork&) { return counter.load(); }, [](NetWork&, double bytes) { counter = bytes; });
+        .StaticProperty(
+            name, [] { return counter.load(); }, [](double bytes) { counter = bytes; })
+        .Property(
+            name, [](NetWork&) { return counter.load(); }, [](NetWork&, double bytes) { counter = bytes; });
 }
 
 }  // namespace

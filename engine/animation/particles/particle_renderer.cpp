@@ -43,7 +43,9 @@ void ParticleRenderer::AddBatches(DrawList& list) {
         const Vec2 turn = Vec2(std::cos(angle), std::sin(angle)) * (particle.size / 2);
         const Vec3 across = right * turn.x + up * turn.y, along = up * turn.x - right * turn.y;
         const Vec4 uv = system->textureSheet.FrameAt(particle.Progress());
-        const auto add = [&](Vec3 offset, Vec2 at) { vertices.push_back({centre + offset, particle.color, at, at, normal}); };
+        const auto add = [&](Vec3 offset, Vec2 at) {
+            vertices.push_back({centre + offset, particle.color, at, at, normal});
+        };
         add(-across - along, {uv.x, uv.y});
         add(-across + along, {uv.x, uv.w});
         add(across + along, {uv.z, uv.w});

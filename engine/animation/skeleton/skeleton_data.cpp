@@ -57,7 +57,9 @@ struct SkeletonFile {
     std::map<std::string, BonePlacement> images;
     std::map<std::string, ClipEntry> animations;
 
-    void Describe(Fields& fields) { fields("bones", bones)("slots", slots)("images", images)("animations", animations); }
+    void Describe(Fields& fields) {
+        fields("bones", bones)("slots", slots)("images", images)("animations", animations);
+    }
 };
 
 /// Numbers the things of one kind in the order they are added.

@@ -68,7 +68,8 @@ void SkeletonPlayer::SetSlotsToSetupPose() {
 }
 
 const Bone* SkeletonPlayer::FindBone(std::string_view name) const {
-    const auto found = std::find_if(pose_.bones.begin(), pose_.bones.end(), [&](auto& bone) { return bone.name == name; });
+    const auto found =
+        std::find_if(pose_.bones.begin(), pose_.bones.end(), [&](auto& bone) { return bone.name == name; });
     return data_ && found != pose_.bones.end() ? &*found : nullptr;
 }
 

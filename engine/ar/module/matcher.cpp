@@ -83,7 +83,8 @@ private:
         }
     }
 
-    std::optional<Sighting> Place(const Points& corners, const Points& seen, cv::Size2f frame, float focalLength) const {
+    std::optional<Sighting> Place(const Points& corners, const Points& seen, cv::Size2f frame,
+                                  float focalLength) const {
         std::vector<cv::Point3f> model;
         for (const cv::Point2f& corner : corners) {
             model.emplace_back(corner.x / size_.width - 0.5f, (corner.y - size_.height / 2) / size_.width, 0);

@@ -75,7 +75,8 @@ bool Stream::Next(AVFrame& frame) {
 
 void Stream::Stamp(const AVFrame& frame) {
     const int64_t stamp = frame.best_effort_timestamp;
-    time_ = stamp == AV_NOPTS_VALUE ? nextTime_ : (double(stamp) - double(StartOf(*track_))) * av_q2d(track_->time_base);
+    time_ =
+        stamp == AV_NOPTS_VALUE ? nextTime_ : (double(stamp) - double(StartOf(*track_))) * av_q2d(track_->time_base);
     if (frame.sample_rate > 0) {
         nextTime_ = time_ + double(frame.nb_samples) / frame.sample_rate;
     } else {

@@ -36,7 +36,8 @@ Ref<Texture> Texture::Decode(std::string_view bytes) {
     }
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     int width = 0, height = 0, channels = 0;
-    if (!stbi_info_from_memory(data, int(bytes.size()), &width, &height, &channels)) throw Error("the image is damaged");
+    if (!stbi_info_from_memory(data, int(bytes.size()), &width, &height, &channels))
+        throw Error("the image is damaged");
     // Made first, so that an absurd size is refused before it is decoded.
     Ref<Texture> texture = New<Texture>(width, height);
 
@@ -51,7 +52,8 @@ Ref<Texture> Texture::Decode(std::string_view bytes) {
 std::string Texture::EncodeToPng() const {
     const int channels = format_ == TextureFormat::RGB24 ? 3 : 4;
     std::string file;
-    if (!stbi_write_png_to_func(Append, &file, width_, height_, channels, FileRows(*this, size_t(channels)).data(), 0)) {
+    if (!stbi_write_png_to_func(Append, &file, width_, height_, channels, FileRows(*this, size_t(channels)).data(),
+                                0)) {
         throw Error("the image could not be encoded");
     }
     return file;
@@ -59,7 +61,8 @@ std::string Texture::EncodeToPng() const {
 
 std::string Texture::EncodeToJpg(int quality) const {
     std::string file;
-    if (!stbi_write_jpg_to_func(Append, &file, width_, height_, 3, FileRows(*this, 3).data(), std::clamp(quality, 1, 100))) {
+    if (!stbi_write_jpg_to_func(Append, &file, width_, height_, 3, FileRows(*this, 3).data(),
+                                std::clamp(quality, 1, 100))) {
         throw Error("the image could not be encoded");
     }
     return file;

@@ -44,8 +44,8 @@ Ref<Asset> DecodeTexture(AssetSource& source) {
 
 Ref<Asset> DecodeSprite(AssetSource& source) {
     const ImageSettings settings = SettingsOf(source);
-    return WithSettings(settings.atlas.empty() ? New<Sprite>(source.SameFileAs<Texture>()) : New<Sprite>(settings.atlas),
-                        settings);
+    return WithSettings(
+        settings.atlas.empty() ? New<Sprite>(source.SameFileAs<Texture>()) : New<Sprite>(settings.atlas), settings);
 }
 
 Ref<Asset> DecodeAtlas(AssetSource& source) {
@@ -61,7 +61,8 @@ Ref<Asset> DecodeAtlas(AssetSource& source) {
 
     Ref<SpriteAtlas> atlas = New<SpriteAtlas>();
     for (const AtlasFile::Entry& entry : file.sprites) {
-        const Ref<Sprite> sprite = New<Sprite>(file.texture, Rect{entry.rect.x, entry.rect.y, entry.rect.z, entry.rect.w});
+        const Ref<Sprite> sprite =
+            New<Sprite>(file.texture, Rect{entry.rect.x, entry.rect.y, entry.rect.z, entry.rect.w});
         sprite->name = entry.name;
         atlas->Add(WithSettings(sprite, entry.settings));
     }

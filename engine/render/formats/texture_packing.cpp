@@ -24,7 +24,8 @@ bool Arrange(Layout& layout, int maxSize) {
             stbrp_context context;
             std::vector<stbrp_node> nodes(size_t(layout.width));
             stbrp_init_target(&context, layout.width, layout.height, nodes.data(), layout.width);
-            if (layout.cells.empty() || stbrp_pack_rects(&context, layout.cells.data(), int(layout.cells.size()))) return true;
+            if (layout.cells.empty() || stbrp_pack_rects(&context, layout.cells.data(), int(layout.cells.size())))
+                return true;
         }
         int& side = layout.width <= layout.height ? layout.width : layout.height;
         if (side == maxSize) return false;
@@ -51,11 +52,13 @@ Ref<Texture> Scaled(const Ref<Texture>& source, int width, int height) {
 void FillCell(Texture& atlas, const stbrp_rect& cell, int margin, const Texture& image) {
     const int width = image.Width();
     for (int row = 0; row < cell.h; ++row) {
-        const uint8_t* from = image.Bytes().data() + ptrdiff_t(std::clamp(row - margin, 0, image.Height() - 1)) * width * 4;
+        const uint8_t* from =
+            image.Bytes().data() + ptrdiff_t(std::clamp(row - margin, 0, image.Height() - 1)) * width * 4;
         const int y = cell.y + row;
         for (int x = 0; x < margin; ++x) atlas.Write(cell.x + x, y, 1, 1, from, 0);
         atlas.Write(cell.x + margin, y, width, 1, from, 0);
-        for (int x = margin + width; x < cell.w; ++x) atlas.Write(cell.x + x, y, 1, 1, from + ptrdiff_t(width - 1) * 4, 0);
+        for (int x = margin + width; x < cell.w; ++x)
+            atlas.Write(cell.x + x, y, 1, 1, from + ptrdiff_t(width - 1) * 4, 0);
     }
 }
 

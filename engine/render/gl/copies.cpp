@@ -66,13 +66,16 @@ void SetChannels(TextureFormat format) {
 
 /// In the order of the locations in prelude.glsl.
 void SetVertexLayout() {
-    const std::pair<GLint, size_t> attributes[] = {{3, offsetof(Vertex, position)}, {4, offsetof(Vertex, color)},
-                                                   {2, offsetof(Vertex, uv)},       {2, offsetof(Vertex, uv1)},
+    const std::pair<GLint, size_t> attributes[] = {{3, offsetof(Vertex, position)},
+                                                   {4, offsetof(Vertex, color)},
+                                                   {2, offsetof(Vertex, uv)},
+                                                   {2, offsetof(Vertex, uv1)},
                                                    {3, offsetof(Vertex, normal)}};
     GLuint location = 0;
     for (auto [size, offset] : attributes) {
         glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, size, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<const void*>(offset));
+        glVertexAttribPointer(location++, size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
+                              reinterpret_cast<const void*>(offset));
     }
 }
 
@@ -122,7 +125,8 @@ void Device::Bind(const Mesh& mesh) {
         glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
         glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices_.size() * sizeof(Vertex)), mesh.vertices_.data(), usage);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
-        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices_.size() * sizeof(uint32_t)), mesh.indices_.data(), usage);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices_.size() * sizeof(uint32_t)), mesh.indices_.data(),
+                     usage);
         if (isNew) SetVertexLayout();
     } else if (begin < end) {
         glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);

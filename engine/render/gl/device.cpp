@@ -22,8 +22,17 @@ int StateOf(const Material& material, std::string_view property, int fallback) {
 }
 
 GLenum FactorOf(const Material& material, std::string_view property, BlendFactor fallback) {
-    static constexpr GLenum kFactors[] = {GL_ZERO, GL_ONE, GL_DST_COLOR, GL_SRC_COLOR, GL_ONE_MINUS_DST_COLOR, GL_SRC_ALPHA,
-        GL_ONE_MINUS_SRC_COLOR, GL_DST_ALPHA, GL_ONE_MINUS_DST_ALPHA, GL_SRC_ALPHA_SATURATE, GL_ONE_MINUS_SRC_ALPHA};
+    static constexpr GLenum kFactors[] = {GL_ZERO,
+                                          GL_ONE,
+                                          GL_DST_COLOR,
+                                          GL_SRC_COLOR,
+                                          GL_ONE_MINUS_DST_COLOR,
+                                          GL_SRC_ALPHA,
+                                          GL_ONE_MINUS_SRC_COLOR,
+                                          GL_DST_ALPHA,
+                                          GL_ONE_MINUS_DST_ALPHA,
+                                          GL_SRC_ALPHA_SATURATE,
+                                          GL_ONE_MINUS_SRC_ALPHA};
     const auto index = size_t(StateOf(material, property, int(fallback)));
     return kFactors[index < std::size(kFactors) ? index : size_t(fallback)];
 }
@@ -50,7 +59,8 @@ void SetNumbers(const Program::Uniform& uniform, std::span<const Vec4> values) {
     // A program is shared, so what a material leaves out is set to 0.
     const auto packed = [&](size_t components) {
         std::vector<float> numbers(count * components);
-        for (size_t i = 0; i < std::min(count, values.size()); ++i) std::copy_n(&values[i].x, components, &numbers[i * components]);
+        for (size_t i = 0; i < std::min(count, values.size()); ++i)
+            std::copy_n(&values[i].x, components, &numbers[i * components]);
         return numbers;
     };
     switch (uniform.type) {
@@ -76,7 +86,8 @@ void Device::Clear(std::optional<Color> color) {
 int Device::Draw(const DrawList& list) {
     ++pass_;
     int calls = 0;
-    for (const DrawList::Entry* entry : list.Sorted()) Guarded("drawing", [&] { calls += DrawBatch(list, entry->batch); });
+    for (const DrawList::Entry* entry : list.Sorted())
+        Guarded("drawing", [&] { calls += DrawBatch(list, entry->batch); });
     return calls;
 }
 
@@ -84,7 +95,8 @@ bool Device::DrawBatch(const DrawList& list, const Batch& batch) {
     if (!batch.mesh) return false;
     const size_t indexCount = batch.mesh->Indices().size();
     const IndexRange range = batch.range.value_or(IndexRange{0, uint32_t(indexCount)});
-    if (size_t(range.first) + range.count > indexCount) throw Error("a batch reaches beyond the mesh \"{}\"", batch.mesh->name);
+    if (size_t(range.first) + range.count > indexCount)
+        throw Error("a batch reaches beyond the mesh \"{}\"", batch.mesh->name);
     if (range.count == 0 || !SetClip(list, batch)) return false;
 
     const Material& material = batch.material ? *batch.material : Material::BuiltIn("UI/Default");
@@ -109,7 +121,8 @@ bool Device::DrawBatch(const DrawList& list, const Batch& batch) {
     SetState(material, batch, list.GetCamera() != nullptr);
 
     Bind(*batch.mesh);
-    glDrawElements(GL_TRIANGLES, GLsizei(range.count), GL_UNSIGNED_INT, reinterpret_cast<const void*>(range.first * sizeof(uint32_t)));
+    glDrawElements(GL_TRIANGLES, GLsizei(range.count), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(range.first * sizeof(uint32_t)));
     return true;
 }
 
@@ -125,7 +138,8 @@ bool Device::SetClip(const DrawList& list, const Batch& batch) const {
         const Vec4 point = matrix * Vec4(glm::mix(clip.Min(), clip.Max(), glm::bvec2(corner & 1, corner & 2)), 0, 1);
         // A rectangle that reaches behind the camera has no bounds on the screen.
         if (!(point.w > 0)) return true;
-        const Vec2 pixel = glm::clamp(glm::round((Vec2(point) / point.w + 1.f) / 2.f * targetSize_), Vec2(0), targetSize_);
+        const Vec2 pixel =
+            glm::clamp(glm::round((Vec2(point) / point.w + 1.f) / 2.f * targetSize_), Vec2(0), targetSize_);
         low = glm::min(low, pixel);
         high = glm::max(high, pixel);
     }
@@ -146,7 +160,8 @@ void Device::SetPassUniforms(const Program& program, const DrawList& list) const
     const Lighting& lighting = Lighting::Get();
     const bool flat = lighting.ambientMode == AmbientMode::Flat || lighting.ambientMode == AmbientMode::Custom;
     const auto shade = [&](Color graded) { return Vec3((flat ? lighting.ambientLight : graded).ToVec4()); };
-    const Vec3 ambient[] = {shade(lighting.ambientGroundColor), shade(lighting.ambientEquatorColor), shade(lighting.ambientSkyColor)};
+    const Vec3 ambient[] = {shade(lighting.ambientGroundColor), shade(lighting.ambientEquatorColor),
+                            shade(lighting.ambientSkyColor)};
     glUniform3fv(program.Location("u_ambient"), 3, &ambient[0].x);
 
     Vec3 directions[Lighting::kMaxLights]{}, colors[Lighting::kMaxLights]{};
@@ -167,7 +182,8 @@ void Device::SetProperties(const Program& program, const Material& material, con
             SetNumbers(uniform, material.GetVectorArray(uniform.name));
             continue;
         }
-        BindSampler(++unit, batch.texture && uniform.name == "_MainTex" ? batch.texture : material.GetTexture(uniform.name));
+        BindSampler(++unit,
+                    batch.texture && uniform.name == "_MainTex" ? batch.texture : material.GetTexture(uniform.name));
         glUniform1i(uniform.location, unit);
     }
 }

@@ -10,8 +10,9 @@ constexpr const char* kStandardVertexStage = "void main() { StandardVertex(a_pos
 
 /// The compiler's complaint, or nothing.
 std::string Attach(GLuint program, GLenum stage, const std::string& defines, const std::string& body) {
-    const std::string source = fmt::format("#version 300 es\n#define {}\n{}{}\n#line 1\n{}", stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT",
-                                           defines, EmbeddedFile("engine/render/shaders/prelude.glsl").value(), body);
+    const std::string source =
+        fmt::format("#version 300 es\n#define {}\n{}{}\n#line 1\n{}", stage == GL_VERTEX_SHADER ? "VERTEX" : "FRAGMENT",
+                    defines, EmbeddedFile("engine/render/shaders/prelude.glsl").value(), body);
     const char* text = source.c_str();
     const GLuint shader = glCreateShader(stage);
     glShaderSource(shader, 1, &text, nullptr);
@@ -33,7 +34,8 @@ Program::~Program() {
 
 void Program::Build(const Shader& shader, const std::string& defines) {
     id = glCreateProgram();
-    std::string complaints = Attach(id, GL_VERTEX_SHADER, defines, shader.HasVertexStage() ? shader.Source() : kStandardVertexStage);
+    std::string complaints =
+        Attach(id, GL_VERTEX_SHADER, defines, shader.HasVertexStage() ? shader.Source() : kStandardVertexStage);
     complaints += Attach(id, GL_FRAGMENT_SHADER, defines, shader.Source());
     glLinkProgram(id);
     GLint linked = 0;

@@ -19,7 +19,9 @@ std::string Tone() { return MakeMedia("aevalsrc='sin(2*PI*500*t)*if(lt(t,0.5),0.
 
 /// Ten pictures in one second, with sound. The upper half of picture n has a red of 25 n; the lower half is blue.
 std::string Film(const std::string& extension) {
-    return MakeMedia("color=s=50x32:r=10:d=1,format=rgb24,geq=r='25*N*lt(Y,16)':g=0:b='255*gte(Y,16)',format=yuv420p;sine=d=1", extension);
+    return MakeMedia(
+        "color=s=50x32:r=10:d=1,format=rgb24,geq=r='25*N*lt(Y,16)':g=0:b='255*gte(Y,16)',format=yuv420p;sine=d=1",
+        extension);
 }
 
 class Media : public harness::HostTest {
@@ -101,12 +103,16 @@ TEST_F(Media, PlayersShowThePictureThatIsDue) {
 
 TEST_F(Media, BadFilesLoadAsAbsentAndReleasedClipsFallSilent) {
     const std::string tone = Tone(), film = Film(".avi");
-    harness::WriteBundle(data / "clips", {{"tone.mp3", tone}, {"cut.avi", film.substr(0, film.size() * 3 / 4)},
-        {"empty.mp3", ""}, {"text.mp3", "no sound"}, {"sound.avi", tone},
-        {"list.mp4", "ffconcat version 1.0\nfile film.avi\n"}});
+    harness::WriteBundle(data / "clips", {{"tone.mp3", tone},
+                                          {"cut.avi", film.substr(0, film.size() * 3 / 4)},
+                                          {"empty.mp3", ""},
+                                          {"text.mp3", "no sound"},
+                                          {"sound.avi", tone},
+                                          {"list.mp4", "ffconcat version 1.0\nfile film.avi\n"}});
     const auto bundle = AssetBundle::Open(data / "clips");
     for (const char* name : {"empty.mp3", "text.mp3", "sound.avi", "list.mp4"}) {
-        const ObjectType& type = std::string_view(name).ends_with("3") ? ObjectType::Of<AudioClip>() : ObjectType::Of<VideoClip>();
+        const ObjectType& type =
+            std::string_view(name).ends_with("3") ? ObjectType::Of<AudioClip>() : ObjectType::Of<VideoClip>();
         EXPECT_FALSE(bundle->Load(name, type));
         EXPECT_EQ(TakeLog(name), 1) << name;
     }

@@ -8,7 +8,8 @@ using ArPackage = harness::HostTest;
 
 TEST_F(ArPackage, ServesAnImageFromInsideThePackageFile) {
     harness::WriteBundle(game / "a.apk", {{"assets/ab_no_ab_logo.png", engine::Texture(8, 8).EncodeToPng()}});
-    harness::Write(game / "game.json", fmt::format(R"({{"firstScene": "Empty", "platform": 11, "dataPath": "{}"}})", game / "a.apk"));
+    harness::Write(game / "game.json",
+                   fmt::format(R"({{"firstScene": "Empty", "platform": 11, "dataPath": "{}"}})", game / "a.apk"));
     harness::Write(game / "Scenes/Empty.scene", "{}");
     Start();
     auto& target = engine::SceneObject::Create("Target").AddComponent<GameHost::ImageTargetController>();
