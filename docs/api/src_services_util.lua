@@ -1,0 +1,9 @@
+---@meta
+-- Written by mirelake-api; do not edit.
+
+---@class PhysicsRayHitData : HostObject
+---@overload fun(): PhysicsRayHitData
+---@field hits (RaycastHit?)[]
+---@field count integer
+PhysicsRayHitData = {}
+GameHost.PhysicsRayHitData = PhysicsRayHitData
