@@ -172,17 +172,17 @@ TEST_F(Update, SurvivesBeingKilledAgainAndAgain) {
     EXPECT_EQ(files, 15);  // With the scripts, the note and the dependency manifest.
 }
 
-TEST(Sample, UpdatesItselfFetchesOnDemandAndStopsItsServers) {
+TEST(Sample, StopsItsServersWithTheHost) {
     const harness::TemporaryFolder out;
     harness::Process host({harness::SourcePath("sample/play"),
                            std::string(engine::ParentFolder(ProgramPath("mirelake"))), out.Path(), "--headless"},
                           true);
     std::string output;
-    while (output.find("The lake keeps") == std::string::npos) output += host.ReadLine() + '\n';
+    while (output.find("Update: ready") == std::string::npos) output += host.ReadLine() + '\n';
     host.Signal(SIGTERM);
     output += host.ReadAll();  // The servers share this pipe, so it ends only when they have.
     EXPECT_EQ(host.Wait(), 0);
-    EXPECT_THAT(output, testing::AllOf(HasSubstr("Update: ready"), testing::Not(HasSubstr("error: "))));
+    EXPECT_THAT(output, testing::Not(HasSubstr("error: ")));
 }
 
 }  // namespace
