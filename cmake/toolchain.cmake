@@ -28,4 +28,8 @@ set(MIRELAKE_SANITIZERS "" CACHE STRING "What follows -fsanitize=")
 if(MIRELAKE_SANITIZERS)
     add_compile_options(-fsanitize=${MIRELAKE_SANITIZERS} -fno-sanitize-recover=all -fno-omit-frame-pointer)
     add_link_options(-fsanitize=${MIRELAKE_SANITIZERS})
+    if(CMAKE_CXX_COMPILER_ID STREQUAL Clang)
+        # Clang 14 cannot assemble a coroutine with this check.
+        add_compile_options(-fno-sanitize=function)
+    endif()
 endif()
