@@ -1,7 +1,12 @@
 // What the sanitizers must know about the libraries that tests load.
 
 // GCC 12's runtime can misjudge where a loaded library's thread-local data lies, and its leak check then crashes.
-extern "C" const char* __asan_default_options() { return "intercept_tls_get_addr=0"; }
+// Nothing that the host accepts is larger than 1 GiB.
+extern "C" const char* __asan_default_options() {
+    return "intercept_tls_get_addr=0:handle_abort=1:max_allocation_size_mb=1100";
+}
+
+extern "C" const char* __ubsan_default_options() { return "print_stacktrace=1"; }
 
 // A Java VM does not free all that it has, even when it is destroyed.
 extern "C" const char* __lsan_default_suppressions() {
@@ -9,3 +14,6 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libjava.so\n"
            "leak:libjimage.so\n";
 }
+
+// The graphics driver stays loaded: what its globals hold would otherwise count as leaked, by an unknown module.
+extern "C" int dlclose(void*) { return 0; }

@@ -21,6 +21,12 @@ SceneObject* BuildFromJson(std::string_view json, Transform* parent) {
     return Blueprint::Build({&plan, 1}, World::Get().ActiveScene(), parent, &source).front();
 }
 
+/// As unloading a scene or a bundle does, in the midst of a frame.
+void DestroyNow(Object& target) {
+    if (auto* object = dynamic_cast<SceneObject*>(&target)) object->DestroyNow();
+    if (auto* asset = dynamic_cast<Asset*>(&target)) asset->Destroy();
+}
+
 double RealSeconds() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
@@ -35,7 +41,9 @@ BINDINGS(lua) {
         .Function("ReadFile", &ReadFile, {"path"})
         .Function("WriteFile", &Write, {"path", "content"})
         .Function("WriteBundle", &WriteBundle, {"path", "entries"})
+        .Function("OpenBundle", [](const std::string& path) { return AssetBundle::Open(path); }, {"path"})
         .Function("BuildFromJson", &BuildFromJson, {"json", "parent"})
+        .Function("DestroyNow", &DestroyNow, {"objectOrAsset"})
         .Function("RealSeconds", &RealSeconds)
         .Function("TakeLog", [](std::string_view fragment) { return TestHost::Get().TakeLog(fragment); }, {"fragment"})
         .Function("TakeErrors", [] { return TestHost::Get().TakeErrors(); });

@@ -1,0 +1,208 @@
+// Calls every bound member with hostile arguments; hostile_calls.lua makes them up. Errors are fine. A crash, a
+// sanitizer's report, a hang or a huge allocation is a fault, and is reported with the call that led to it.
+//
+// MIRELAKE_HOSTILE_CLASS keeps to one class, and MIRELAKE_HOSTILE_SEED tries other arguments.
+
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <chrono>
+#include <fstream>
+#include <span>
+#include <thread>
+
+#include "bindings/bindings.h"
+#include "engine/base/files.h"
+#include "engine/base/random.h"
+#include "engine/render/render_system.h"
+#include "engine/script/vm.h"
+#include "tests/fuzz/targets.h"
+#include "tests/harness/confinement.h"
+
+namespace {
+
+using namespace engine;
+using namespace std::chrono_literals;
+using Members = std::span<const BoundMember* const>;
+
+constexpr int kShards = 16;
+constexpr size_t kMembersInOneHost = 40;
+constexpr auto kLongestCall = 30s;
+constexpr size_t kMostMemory = size_t(3) << 30;
+
+std::string Variable(const char* name, const char* fallback) { return getenv(name) ? getenv(name) : fallback; }
+
+ScriptRef FunctionIn(const Value& value) { return std::get<ScriptRef>(value.Data()); }
+
+/// The harness's own classes can run programs.
+bool IsTheHosts(const BoundClass& boundClass) { return !boundClass.folder.empty(); }
+
+Value Describe(const Binder& binder, const ScriptType& type) {
+    static const char* const forms[] = {"Plain", "Class", "Optional", "Array", "Table", "Function", "Union", "Several"};
+    const BoundClass* boundClass = type.id ? binder.Find(*type.id) : nullptr;
+    Values parts;
+    for (const ScriptType* part : type.parts) parts.push_back(Describe(binder, *part));
+    return Value::Map{{"form", forms[int(type.form)]},
+                      {"name", boundClass ? boundClass->name : type.name ? type.name : ""},
+                      {"parts", parts}};
+}
+
+Value Describe(const Binder& binder, const BoundMember& member) {
+    static const char* const kinds[] = {"method", "get", "set", "function", "classGet", "classSet", "new"};
+    const bool isSetter = member.kind == BoundMember::kSetter || member.kind == BoundMember::kClassSetter;
+    Values overloads;
+    for (const auto& overload : member.overloads) {
+        std::vector<const ScriptType*> types = overload->parameterTypes;
+        if (isSetter && types.empty()) types = {overload->resultType};
+        // The object is left out.
+        Values parameters;
+        for (size_t count = isSetter ? 1 : overload->names.size(), i = 0; i < count; ++i) {
+            parameters.push_back(Value::Map{{"name", isSetter ? member.name : overload->names[i].name},
+                                            {"type", Describe(binder, *types[types.size() - count + i])}});
+        }
+        overloads.push_back(Value::Map{{"parameters", parameters}, {"result", Describe(binder, *overload->resultType)}});
+    }
+    return Value::Map{
+        {"class", member.owner->name}, {"name", member.name}, {"kind", kinds[member.kind]}, {"overloads", overloads}};
+}
+
+Value Describe(const Binder& binder, const BoundClass& boundClass) {
+    Values members, values;
+    for (const BoundMember& member : boundClass.members) members.push_back(Describe(binder, member));
+    if (boundClass.enumeration) {
+        for (const auto& [name, value] : boundClass.enumeration->values) values.push_back(value);
+    }
+    const ComponentClass* component = ComponentClass::Find(boundClass.name);
+    return Value::Map{{"name", boundClass.name},
+                      {"base", boundClass.base ? boundClass.base->name : ""},
+                      {"isComponent", component && component->create},
+                      {"members", members},
+                      {"values", values}};
+}
+
+/// What a calling process shares with the one that watches it.
+struct Progress {
+    std::atomic<size_t> begun;  ///< Members.
+    std::atomic<size_t> beats;
+    char call[1024];
+};
+
+class HostileCalls : public testing::TestWithParam<int> {
+protected:
+    HostileCalls() {
+        bindings::RegisterAll(binder_);
+        for (const BoundClass* each : binder_.Finish()) {
+            if (!IsTheHosts(*each)) continue;
+            classes_.push_back(each);
+            descriptions_.push_back(Describe(binder_, *each));
+        }
+    }
+
+    /// Each host has a process of its own, so that one fault does not hide the next.
+    void CallAll(Members members) {
+        while (!members.empty()) {
+            const harness::TemporaryFolder folder;
+            progress_->begun = 0;
+            const pid_t child = fork();
+            ASSERT_GE(child, 0);
+            if (child == 0) RunChild(folder, members);
+
+            const std::string fault = Watch(child), log = ReadFile(folder / "log");
+            if (!fault.empty()) {
+                ADD_FAILURE() << fault << " at or after " << progress_->call << '\n'
+                              << log.substr(log.size() - std::min<size_t>(log.size(), 12'000));
+            }
+            ASSERT_GT(progress_->begun, 0u);
+            members = members.subspan(progress_->begun);
+        }
+    }
+
+    std::vector<const BoundClass*> classes_;
+
+private:
+    [[noreturn]] void RunChild(const harness::TemporaryFolder& folder, Members members) {
+        const int log = open((folder / "log").c_str(), O_WRONLY | O_CREAT, 0600);
+        dup2(log, STDOUT_FILENO);
+        dup2(log, STDERR_FILENO);
+        std::exit(!Guarded("the test", [&] {
+            harness::Confine(folder.Path());
+            CallInOneHost(members);
+        }));
+    }
+
+    /// Stops early when a call has closed the VM.
+    void CallInOneHost(Members members) {
+        harness::TestHost host;
+        fuzz::StartFurnished(host);
+        const int seed = std::stoi(Variable("MIRELAKE_HOSTILE_SEED", "1"));
+        Random::Seed(seed);
+        const ScriptRef load = FunctionIn(host.Lua(ReadFile(harness::SourcePath("tests/bindings/hostile_calls.lua"))));
+        const Value setup[] = {descriptions_, seed};
+        const ScriptRef plan = FunctionIn(load->Call(setup).value().at(0));
+        // The script prints each call before it makes it.
+        const LogListener listener([&](LogLevel, std::string_view line) {
+            if (!line.starts_with(">> ")) return;
+            progress_->call[line.copy(progress_->call, sizeof progress_->call - 1, 3)] = 0;
+            ++progress_->beats;
+        });
+
+        for (const BoundMember* member : members) {
+            ++progress_->begun;
+            const Value described = Describe(binder_, *member);
+            const ScriptRef advance = FunctionIn(plan->Call({&described, 1}).value().at(0));
+            for (bool more = true; more;) {
+                const std::optional<Values> answer = advance->Call({});
+                if (!answer && advance->IsAlive()) throw Error("the script has failed");
+                more = answer && answer->at(0).As<bool>();
+                host.Step();
+                if (answer && answer->at(1).As<bool>()) Guarded("drawing", [] { RenderSystem::Get().CaptureScreen(); });
+                host.TakeErrors();
+                if (!advance->IsAlive()) return host.Step(2);
+            }
+        }
+    }
+
+    /// What went wrong, if anything did.
+    std::string Watch(pid_t child) const {
+        auto lastBeat = std::chrono::steady_clock::now();
+        int status = 0;
+        for (size_t beats = 0; waitpid(child, &status, WNOHANG) == 0; std::this_thread::sleep_for(10ms)) {
+            const auto now = std::chrono::steady_clock::now();
+            if (std::exchange(beats, progress_->beats) != progress_->beats) lastBeat = now;
+            size_t pages = 0;
+            std::ifstream(fmt::format("/proc/{}/statm", child)) >> pages >> pages;
+            const bool hangs = now - lastBeat > kLongestCall;
+            if (!hangs && pages * getpagesize() < kMostMemory) continue;
+            kill(child, SIGABRT);  // AddressSanitizer then says where it was.
+            waitpid(child, &status, 0);
+            return hangs ? "A hang" : "A huge allocation";
+        }
+        return status == 0 ? "" : "A failure";
+    }
+
+    Binder binder_;
+    Values descriptions_;
+    Progress* progress_ =
+        new (mmap(nullptr, sizeof(Progress), PROT_READ | PROT_WRITE, MAP_SHARED | MAP_ANONYMOUS, -1, 0)) Progress{};
+};
+
+TEST_P(HostileCalls, GiveErrorsAtWorst) {
+    const std::string only = Variable("MIRELAKE_HOSTILE_CLASS", "");
+    int turn = 0;
+    for (const BoundClass* each : classes_) {
+        std::vector<const BoundMember*> members;
+        for (const BoundMember& member : each->members) members.push_back(&member);
+        for (size_t first = 0; first < members.size(); first += kMembersInOneHost) {
+            if (turn++ % kShards != GetParam() || (!only.empty() && only != each->name)) continue;
+            CallAll(Members(members).subspan(first, std::min(kMembersInOneHost, members.size() - first)));
+        }
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(, HostileCalls, testing::Range(0, kShards));
+
+}  // namespace

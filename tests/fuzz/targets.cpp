@@ -1,0 +1,217 @@
+#include "tests/fuzz/targets.h"
+
+#include <algorithm>
+#include <filesystem>
+#include <sstream>
+
+#include "engine/assets/asset_library.h"
+#include "engine/assets/templates.h"
+#include "engine/base/files.h"
+#include "engine/base/strings.h"
+#include "engine/device/java.h"
+#include "engine/render/render_system.h"
+#include "engine/script/vm.h"
+#include "src/net/codec/encoder.h"
+#include "src/net/codec/frames.h"
+#include "src/net/inbox.h"
+#include "src/net/servers_tools.h"
+#include "src/resources/version_data.h"
+#include "src/world/editor/map_tables.h"
+
+namespace fuzz {
+namespace {
+
+using namespace engine;
+using namespace GameHost;
+using harness::TestHost;
+
+void Require(bool holds, const char* what) {
+    if (!holds) throw std::logic_error(what);
+}
+
+/// Whether `step` went through; false when it refused its input.
+bool Accepts(const std::function<void()>& step) {
+    try {
+        step();
+        return true;
+    } catch (const Error&) {
+        return false;
+    }
+}
+
+std::string TakeLine(std::string_view& input) {
+    const std::string line(input.substr(0, input.find('\n')));
+    input.remove_prefix(std::min(input.size(), line.size() + 1));
+    return line;
+}
+
+/// A line for each, "ID CODE LENGTH CODE LENGTH ...", up to an empty one.
+Descriptions TakeDescriptions(std::string_view& input) {
+    Descriptions descriptions;
+    for (std::string line; !(line = TakeLine(input)).empty();) {
+        std::istringstream numbers(line);
+        Description description;
+        numbers >> description.msgId;
+        for (int number, count = 0; numbers >> number; ++count) {
+            (count % 2 ? description.listLen : description.listType).push_back(number);
+        }
+        descriptions[description.msgId] = description;
+    }
+    return descriptions;
+}
+
+std::vector<std::string> Bodies(std::string_view stream, size_t pieceSize) {
+    std::vector<std::string> bodies;
+    Accepts([&] {
+        FrameAssembler assembler;
+        for (size_t at = 0; at < stream.size(); at += pieceSize) {
+            assembler.Append(stream.substr(at, pieceSize));
+            while (const auto frame = assembler.Next()) bodies.push_back(frame->body);
+        }
+    });
+    return bodies;
+}
+
+/// Descriptions, then the server's stream.
+void ReadFrames(std::string_view input) {
+    Inbox inbox;
+    for (const auto& [id, description] : TakeDescriptions(input)) inbox.Register(description);
+    const std::vector<std::string> bodies = Bodies(input, input.size());
+    Require(bodies == Bodies(input, 1 + input.size() % 13), "the frames depend on how the stream was cut");
+    for (const std::string& body : bodies) inbox.Receive(body, &ClientFrame);
+}
+
+/// Descriptions, then a message to a line.
+void Encode(std::string_view input) {
+    Encoder encoder;
+    encoder.m_dic_MsgData_Send = TakeDescriptions(input);
+    for (int count = 0; count < 4; ++count) {
+        Accepts([&] {
+            if (const auto payload = encoder.PackMsg(TakeLine(input), "|")) ClientFrame(*payload);
+        });
+    }
+}
+
+void ReadManifest(std::string_view input) {
+    BundleCatalog catalog;
+    catalog.SetVersionData(std::string(input));
+    const VersionData& data = *catalog.GetVersionData();
+    for (const auto* group : {&data.listAsset_Self_F, &data.listAsset_Self_B, &data.listAsset_Self_Net}) {
+        for (const AssetData& file : *group) {
+            Require(!("/" + file.p + "/").starts_with("/../") && !file.p.starts_with('/'), "a path leaves the root");
+            catalog.AssetFolderOf(file.p);
+        }
+    }
+}
+
+/// An input that is no zip file stands for one: mutating its bytes would never get past the checksums.
+std::string ArchiveOf(std::string_view input) {
+    return input.starts_with("PK") ? std::string(input) : ZipArchive::Pack(FilesOf(input));
+}
+
+void ReadWorkbook(std::string_view input) {
+    const Sheet sheet = ReadFirstSheet(ArchiveOf(input));
+    Accepts([&] { ReadMaps(sheet); });
+    ReadTasks(sheet);
+}
+
+/// Lets a copy of the template live for some frames, and draws it.
+void Show(SceneObject& original) {
+    Handle<SceneObject> copy;
+    Accepts([&] {
+        SceneObject* canvas = SceneObject::Find("RootUI/CanvasBase");
+        copy = &SceneObject::Instantiate(original, canvas ? &canvas->GetTransform() : nullptr);
+        TestHost::Get().Step(3);
+        RenderSystem::Get().CaptureScreen();
+    });
+    if (copy) copy->DestroyNow();
+}
+
+void ReadBundle(std::string_view input) {
+    const Ref<AssetBundle> bundle = AssetBundle::OpenBytes("fuzzed", ArchiveOf(input));
+    if (!bundle) return;
+    for (const std::string& name : bundle->Names()) {
+        for (const char* kind : {"TextAsset", "Texture", "Sprite", "SpriteAtlas", "Material", "Shader", "Mesh", "Font",
+                                 "SdfFont", "TextSpriteAsset", "SkeletonData", "AnimationClip", "AnimatorController"}) {
+            bundle->Load(name, *Vm::Get().Bindings().Find(kind)->type);
+        }
+        if (const Ref<SceneObject> root = bundle->Load<SceneObject>(name)) Show(*root);
+    }
+    bundle->Unload();
+}
+
+void ReadTemplate(std::string_view input) {
+    // Filming writes to the folder that the template names: that is its job.
+    if (input.find("toPng") == std::string_view::npos) ReadBundle("== Fuzzed.prefab\n" + std::string(input));
+}
+
+/// The message's name on a line, then its text.
+void ReceiveFromJava(std::string_view input) {
+    TestHost::Get().Lua(R"(
+        local function ignore() end
+        bridge = bridge or SceneObject("Bridge"):AddComponent("JavaToHost")
+        ProtoNet = setmetatable({}, {__index = function() return ignore end})
+        SDK_Callback = ProtoNet
+        for kind = 2, 4 do SDK_Mgr.LoginByType(kind, ignore) end
+        SDK_Mgr.QueryProduct(ignore)
+        SDK_Mgr.ShowReview(ignore))");
+    const std::string message = TakeLine(input);
+    Java::Deliver("Bridge", message, std::string(input));
+}
+
+}  // namespace
+
+void Target::Run(std::string_view input) const {
+    Accepts([&] { read(input); });
+    if (needsHost) {
+        TestHost::Get().Step();
+        TestHost::Get().TakeErrors();
+    }
+    Object::FreeRetired();
+}
+
+const std::vector<Target>& Targets() {
+    static const std::vector<Target> targets = {
+        {"frames", &ReadFrames},
+        {"encoder", &Encode},
+        {"manifest", &ReadManifest},
+        {"bundles", &ReadBundle, true},
+        {"templates", &ReadTemplate, true},
+        {"workbooks", &ReadWorkbook},
+        {"servers", [](std::string_view input) { ServersTools::ParseServersXML(input, {}); }},
+        {"dialogues", [](std::string_view input) { ServersTools::StrToTaskDialogue(input); }},
+        {"java", &ReceiveFromJava, true},
+    };
+    return targets;
+}
+
+std::vector<std::string> KeptInputs(const std::string& target) {
+    std::vector<std::string> paths;
+    for (const auto& entry : std::filesystem::directory_iterator(harness::SourcePath("tests/fuzz/inputs/" + target))) {
+        paths.push_back(entry.path());
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
+}
+
+std::map<std::string, std::string> FilesOf(std::string_view input) {
+    std::map<std::string, std::string> files;
+    for (std::string_view part : Split('\n' + std::string(input), "\n== ")) {
+        if (const std::string name = TakeLine(part); !name.empty()) files[name] = part;
+    }
+    return files;
+}
+
+void StartFurnished(TestHost& host) {
+    harness::Write(host.game / "game.json", R"({"screen": {"width": 64, "height": 64}})");
+    harness::Write(host.game / "Resources/Dot.png", New<Texture>(8, 8)->EncodeToPng());
+    for (const std::string& path : KeptInputs("bundles")) {
+        if (!FileName(path).starts_with("seed_")) continue;
+        for (const auto& [name, content] : FilesOf(ReadFile(path))) {
+            harness::Write(host.game / ("Resources/" + name), content);
+        }
+    }
+    host.Start();
+}
+
+}  // namespace fuzz
