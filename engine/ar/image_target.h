@@ -9,6 +9,9 @@
 
 namespace engine {
 
+enum class ImageSourceKind { ImageFile, TargetDataFile, Target };
+ENGINE_ENUM(ImageSourceKind, ImageFile, TargetDataFile, Target)
+
 /// What a source's path begins at.
 enum class PathType { Absolute, StreamingAssets };
 ENGINE_ENUM(PathType, Absolute, StreamingAssets)
@@ -44,7 +47,7 @@ public:
 /// It looks for nothing until one of the loads is called. A load that fails leaves the picture that it had.
 class ImageTarget : public Component {
 public:
-    enum class SourceKind { ImageFile, TargetDataFile, Target };
+    using SourceKind = ImageSourceKind;
 
     SourceKind SourceType = SourceKind::ImageFile;
     engine::ImageFileSource ImageFileSource;
@@ -85,8 +88,5 @@ private:
     std::optional<Sighting> sighting_;
     bool tracked_ = false;
 };
-
-using ImageSourceKind = ImageTarget::SourceKind;
-ENGINE_ENUM(ImageSourceKind, ImageFile, TargetDataFile, Target)
 
 }  // namespace engine

@@ -35,10 +35,18 @@ bool HasFinished(const Animator* animator) {
 ENGINE_COMPONENT(EffectManager);
 
 void EffectManager::Awake() {
+    // A manager below the canvas is copied with it, and the copy would copy the canvas again, without end.
+    static Handle<EffectManager> copier;
+    if (copier) return DestroyNow();
+
     const SceneObject* rootUI = SceneObject::Find("RootUI");
     const Transform* base = rootUI ? rootUI->GetTransform().Find("CanvasBase") : nullptr;
     if (base && base->GetComponent<Canvas>()) {
-        SceneObject& copy = SceneObject::Instantiate(base->GetObject(), base->Parent());
+        Handle<SceneObject> made;
+        copier = this;
+        Guarded("EffectManager", [&] { made = &SceneObject::Instantiate(base->GetObject(), base->Parent()); });
+        copier = nullptr;
+        SceneObject& copy = *made;
         copy.name = "EffectManagerRoot";
         canvas = &copy.Require<Canvas>();
         canvas->sortingOrder = kTopmostOrder;

@@ -4,7 +4,16 @@
 local values = assert(loadstring(Testing.ReadFile(Testing.SourcePath "tests/bindings/hostile_values.lua")))()
 local random = math.random
 
-local classes, classList = {}, {}
+-- What the JIT compiler takes on differs from run to run, and this version has got `...` wrong in `perform`.
+jit.off()
+
+--- Also takes a list whose owner is gone, any use of which is an error.
+local function IsNull(value)
+    local ok, isNull = pcall(_G.IsNull, value)
+    return not ok or isNull
+end
+
+local classes = {}
 local seen = {} -- By class: objects that calls have returned or handed to callbacks.
 local made = {} -- The scene objects to clear away.
 local current -- The call under way, for callbacks to meddle with.
@@ -37,8 +46,9 @@ end
 
 local function load(name, class) return function() return Resources.Load(name, class) end end
 
-local function newObject()
-    local original = Resources.Load(pick { "Hero", "Hero", "Model", "Actor", "Puppet" } .. ".prefab", "SceneObject")
+local function newObject(template)
+    template = template or pick { "Hero", "Hero", "List", "Model", "Actor", "Puppet" }
+    local original = Resources.Load(template .. ".prefab", "SceneObject")
     local canvas = SceneObject.Find "RootUI/CanvasBase"
     local object = original and random(4) > 1 and SceneObject.Instantiate(original) or SceneObject "Hero"
     object.name = "Hero"
@@ -51,6 +61,9 @@ end
 local makers = {
     SceneObject = newObject,
     Transform = function() return newObject().transform end,
+    UIRect = function() return newObject():AddComponent "UIRect" end,
+    AudioClip = load("Hero.mp3", "AudioClip"),
+    VideoClip = load("Hero.avi", "VideoClip"),
     TextAsset = load("Hero.json", "TextAsset"),
     Texture = function() return Texture(4, 4) end,
     Sprite = function() return Sprite(Texture(4, 4)) end,
@@ -65,12 +78,33 @@ local makers = {
     AnimationClip = load("Hero.anim", "AnimationClip"),
     AnimatorController = load("Hero.controller", "AnimatorController"),
     SkeletonData = load("Hero_SkeletonData.asset", "SkeletonData"),
+    LineRenderer = function()
+        local line = newObject():AddComponent "LineRenderer"
+        line.positionCount = 4
+        return line
+    end,
+    SkeletonClip = function() return obtain("SkeletonData"):FindAnimation "Hero" end,
+    ByteBuffer = function() return pick { ByteBuffer(), ByteBuffer(("\2\0\0\0"):rep(8)) } end,
+    Font = function() return Font.default end,
+    SdfFont = function() return SdfFont.default end,
+    HostList = function() return obtain("MsgData").listLen end,
+    RaycastHit = function()
+        newObject():AddComponent "BoxCollider"
+        return Physics.Raycast(Vec3(0, 0, -5), Vec3(0, 0, 1))
+    end,
+    Collision = function()
+        local body = newObject()
+        for _, object in ipairs { body, newObject() } do object:AddComponent "BoxCollider" end
+        body:AddComponent "RigidBody"
+        body:AddComponent("EntityCollision").OnCollisionEnterCallback = remember
+        for _ = 1, 2 do coroutine.yield(true, false) end
+    end,
 }
 
 local function addComponent(name)
     -- A second one would start the game anew.
     local main = SceneObject.Find "GameMain"
-    local object = main and main:GetComponent(name) and main or newObject()
+    local object = main and main:GetComponent(name) and main or newObject(name:find "Scroll" and "List")
     return object:GetComponent(name) or object:AddComponent(name)
 end
 
@@ -87,7 +121,7 @@ local depth = 0
 local function make(class)
     if makers[class.name] then return makers[class.name]() end
     if class.isComponent then return addComponent(class.name) end
-    if #class.heirs > 0 and (#class.sources == 0 or random(4) > 1) then return obtain(pick(class.heirs)) end
+    if #class.heirs > 0 then return obtain(pick(class.heirs)) end
     local source = pick(#class.constructors > 0 and class.constructors or class.sources)
     invoke(soundCall(source.member, source.overload, needsObject(source.member) and obtain(source.member.class) or nil))
     return seen[class.name]
@@ -99,7 +133,7 @@ function obtain(name)
         depth = depth + 1
         local ok, object = pcall(make, classes[name])
         depth = depth - 1
-        if ok then remember(object) end
+        if ok and not IsNull(object) then return object end
     end
     return not IsNull(seen[name]) and seen[name] or nil
 end
@@ -150,10 +184,11 @@ end
 
 function sound(type)
     local form, parts = type.form, type.parts
+    if form == "Optional" and random(6) == 1 then return nil end
     if form == "Optional" or form == "Union" then return sound(pick(parts)) end
     if form == "Function" then return remember end
     if form == "Array" then return listOf(parts[1], pick { 1, 2, 3, 3, 4 }) end
-    if form == "Table" then return { [sound(parts[1])] = sound(parts[2]) } end
+    if form == "Table" then return { [sound(parts[1]) or 1] = sound(parts[2]) } end
     local class = classes[type.name]
     if class and #class.values > 0 then return pick(class.values) end
     if class then return obtain(type.name) end
@@ -225,12 +260,14 @@ function invoke(call)
         member.method = select(2, pcall(function() return call.self[member.name] end))
         if type(member.method) ~= "function" then member.method = nil end
     end
-    remember(pcall(perform, member, call.self, unpack(call.arguments, 1, call.arguments.n)))
+    local results = { pcall(perform, member, call.self, unpack(call.arguments, 1, call.arguments.n)) }
+    remember(unpack(results, 2, 5))
+    return results[1], results[2]
 end
 
 --- Each is a function that spoils a sound call.
 local function attacks(member, overload)
-    local list = { function() end, function() end }
+    local list = { function() end }
     local function add(attack) list[#list + 1] = attack end
     for i, parameter in ipairs(overload.parameters) do
         local bad = hostile(parameter.type)
@@ -261,17 +298,80 @@ local function stir(member, self)
     invoke(current)
 end
 
+--- Gives a new object what it is likely to need: its references and callbacks, and a call of its set-up methods.
+local function furnish(self)
+    local setUp = {}
+    for _, class in ipairs(lineage(getmetatable(self))) do
+        for _, member in ipairs(class.members) do
+            local overload = member.overloads[1]
+            local type = member.kind == "set" and overload.parameters[1].type
+            local isReference = type and (type.form == "Function" or type.form == "Optional") and member.name ~= "parent"
+            local setsUp = member.kind == "method" and (member.name:find "^Init" or member.name:find "^SetCall")
+            if isReference then invoke(soundCall(member, overload, self)) end
+            if setsUp and class.name ~= "LuaManager" then setUp[#setUp + 1] = member end
+        end
+    end
+    for _, member in ipairs(setUp) do invoke(soundCall(member, pick(member.overloads), self)) end
+end
+
+local function newSelf(member)
+    if not needsObject(member) then return nil end
+    for _ = 1, 12 do
+        local self = obtain(member.class)
+        if self and random(3) > 1 then furnish(self) end
+        if not IsNull(self) then return self end
+    end
+    error("no way is known to make a " .. member.class .. ": add one to `makers`")
+end
+
+--- Adds the components that a refusal names to the call's objects, or else to a new one.
+local function supply(call, refusal)
+    for word in tostring(refusal):gsub("^.-: .-: ", ""):gmatch "[%w_]+" do
+        local wanted, given = classes[word] and classes[word].isComponent, false
+        for _, object in ipairs(wanted and { call.self or false, unpack(call.arguments, 1, call.arguments.n) } or {}) do
+            given = pcall(function()
+                local holder = getmetatable(object) == "SceneObject" and object or object.object
+                return holder:GetComponent(word) or holder:AddComponent(word)
+            end) or given
+        end
+        if wanted and not given then obtain(word) end
+    end
+end
+
+local function isIntact(call)
+    for _, value in pairs { call.self, unpack(call.arguments, 1, call.arguments.n) } do
+        if IsNull(value) then return false end
+    end
+    return true
+end
+
+--- Tries for a call that gets past all checks. Gives the last one tried, and why that was refused if it was.
+local function search(member, overload, tries)
+    local call, ok, refusal
+    for try = 1, tries do
+        call = soundCall(member, overload, try % 3 ~= 1 and not IsNull(call.self) and call.self or newSelf(member))
+        current = call
+        ok, refusal = invoke(call)
+        if not ok then
+            supply(call, refusal)
+            coroutine.yield(true, false)
+            ok, refusal = invoke(call)
+        end
+        if ok then return call end
+    end
+    return call, refusal
+end
+
 local function attack(member)
-    local self, count = nil, 0
+    local count = 0
     for _, overload in ipairs(member.overloads) do
+        local base, refusal = search(member, overload, 12)
+        if refusal then print(("Always refused: %s.%s (%s)"):format(member.class, member.name, refusal)) end
         for _, spoil in ipairs(attacks(member, overload)) do
-            if random(2) == 1 then stir(member, not IsNull(self) and self or nil) end
-            if needsObject(member) and (IsNull(self) or random(4) == 1) then
-                self = nil
-                for _ = 1, 12 do self = self or obtain(member.class) end
-                if not self then return error("no way is known to make a " .. member.class .. ": add one to `makers`") end
-            end
-            local call = soundCall(member, overload, self)
+            if random(2) == 1 then stir(member, not IsNull(base.self) and base.self or nil) end
+            if not isIntact(base) or random(6) == 1 then base = search(member, overload, refusal and 1 or 4) end
+            local arguments = { n = base.arguments.n, unpack(base.arguments, 1, base.arguments.n) }
+            local call = { member = member, self = base.self, arguments = arguments }
             current = call
             spoil(call)
             if random(8) == 1 then Routine.Start(invoke, call) else invoke(call) end
@@ -279,7 +379,6 @@ local function attack(member)
             coroutine.yield(true, count % 4 == 0)
         end
     end
-    coroutine.yield(true, true)
 
     for _, object in ipairs(made) do SceneObject.Destroy(object) end
     made, Time.timeScale = {}, 1
@@ -287,8 +386,7 @@ local function attack(member)
     return false, false
 end
 
-local function index(descriptions)
-    classList = descriptions
+local function index(classList)
     for _, class in ipairs(classList) do
         classes[class.name], class.heirs, class.sources, class.constructors = class, {}, {}, {}
         if classes[class.base] then table.insert(classes[class.base].heirs, class.name) end

@@ -1,7 +1,7 @@
 // Calls every bound member with hostile arguments; hostile_calls.lua makes them up. Errors are fine. A crash, a
 // sanitizer's report, a hang or a huge allocation is a fault, and is reported with the call that led to it.
 //
-// MIRELAKE_HOSTILE_CLASS keeps to one class, and MIRELAKE_HOSTILE_SEED tries other arguments.
+// MIRELAKE_HOSTILE_CLASS keeps to the hosts that call one class, and MIRELAKE_HOSTILE_SEED tries other arguments.
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
@@ -9,6 +9,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <fstream>
@@ -18,10 +19,12 @@
 #include "bindings/bindings.h"
 #include "engine/base/files.h"
 #include "engine/base/random.h"
+#include "engine/base/strings.h"
 #include "engine/render/render_system.h"
 #include "engine/script/vm.h"
 #include "tests/fuzz/targets.h"
 #include "tests/harness/confinement.h"
+#include "tests/harness/media_files.h"
 
 namespace {
 
@@ -97,7 +100,7 @@ protected:
         bindings::RegisterAll(binder_);
         for (const BoundClass* each : binder_.Finish()) {
             if (!IsTheHosts(*each)) continue;
-            classes_.push_back(each);
+            for (const BoundMember& member : each->members) members_.push_back(&member);
             descriptions_.push_back(Describe(binder_, *each));
         }
     }
@@ -112,6 +115,10 @@ protected:
             if (child == 0) RunChild(folder, members);
 
             const std::string fault = Watch(child), log = ReadFile(folder / "log");
+            // No fault, but it shows where the sound arguments are not good enough.
+            for (const std::string& line : Split(log, "\n")) {
+                if (line.starts_with("Always refused: ")) LogInfo("{}", line);
+            }
             if (!fault.empty()) {
                 ADD_FAILURE() << fault << " at or after " << progress_->call << '\n'
                               << log.substr(log.size() - std::min<size_t>(log.size(), 12'000));
@@ -121,7 +128,7 @@ protected:
         }
     }
 
-    std::vector<const BoundClass*> classes_;
+    std::vector<const BoundMember*> members_;
 
 private:
     [[noreturn]] void RunChild(const harness::TemporaryFolder& folder, Members members) {
@@ -137,6 +144,11 @@ private:
     /// Stops early when a call has closed the VM.
     void CallInOneHost(Members members) {
         harness::TestHost host;
+        harness::Write(host.game / "Resources/Hero.mp3", sound_);
+        harness::Write(host.game / "Resources/Hero.avi", film_);
+        harness::Write(host.game / "Scripts/Lua/Hero.lua", "return {}");
+        harness::Write(host.game / "Scenes/Hero.scene", R"({"objects": [{"name": "RootUI", "children": [
+            {"name": "CanvasBase", "components": [{"type": "Canvas"}]}]}, {"components": [{"type": "Camera"}]}]})");
         fuzz::StartFurnished(host);
         const int seed = std::stoi(Variable("MIRELAKE_HOSTILE_SEED", "1"));
         Random::Seed(seed);
@@ -152,6 +164,7 @@ private:
 
         for (const BoundMember* member : members) {
             ++progress_->begun;
+            ++progress_->beats;
             const Value described = Describe(binder_, *member);
             const ScriptRef advance = FunctionIn(plan->Call({&described, 1}).value().at(0));
             for (bool more = true; more;) {
@@ -184,6 +197,8 @@ private:
         return status == 0 ? "" : "A failure";
     }
 
+    const std::string sound_ = harness::MakeMedia("sine=d=0.1", ".mp3");
+    const std::string film_ = harness::MakeMedia("color=s=16x16:d=0.2", ".avi");
     Binder binder_;
     Values descriptions_;
     Progress* progress_ =
@@ -192,14 +207,10 @@ private:
 
 TEST_P(HostileCalls, GiveErrorsAtWorst) {
     const std::string only = Variable("MIRELAKE_HOSTILE_CLASS", "");
-    int turn = 0;
-    for (const BoundClass* each : classes_) {
-        std::vector<const BoundMember*> members;
-        for (const BoundMember& member : each->members) members.push_back(&member);
-        for (size_t first = 0; first < members.size(); first += kMembersInOneHost) {
-            if (turn++ % kShards != GetParam() || (!only.empty() && only != each->name)) continue;
-            CallAll(Members(members).subspan(first, std::min(kMembersInOneHost, members.size() - first)));
-        }
+    const auto isWanted = [&](const BoundMember* member) { return only.empty() || member->owner->name == only; };
+    for (size_t first = GetParam() * kMembersInOneHost; first < members_.size(); first += kShards * kMembersInOneHost) {
+        const Members members = Members(members_).subspan(first, std::min(kMembersInOneHost, members_.size() - first));
+        if (std::any_of(members.begin(), members.end(), isWanted)) CallAll(members);
     }
 }
 

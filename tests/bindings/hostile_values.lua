@@ -28,7 +28,7 @@ local function loop()
 end
 
 local function others(x, y, z, w)
-    return pick { { x, y, z, w }, { x = x, y = y, z = z, w = w }, Vec3(x, y, z), { Vec3(x, y, z), Vec3(w, x, y) },
+    return pick { {}, { x, y, z, w }, { x = x, y = y, z = z, w = w }, Vec3(x, y, z), { Vec3(x, y, z), Vec3(w, x, y) },
         { keys = { { x, y }, { z, w } } }, { origin = Vec3(x, y, z), direction = Vec3(w, x, y) } }
 end
 
@@ -36,8 +36,8 @@ end
 local values = {
     boolean = { sound = { true, false }, hostile = { true, false } },
     integer = {
-        sound = { 0, 1, 1, 2, 3, 8 },
-        hostile = { -1, 0, 255, 4000, 100000, 2 ^ 31 - 1, -2 ^ 31, 2 ^ 32, 0x7fffffffffffffffLL, nan },
+        sound = { 0, 0, 1, 1, 2, 3, 8 },
+        hostile = { -1, 0, 255, 2000, 3e6, 2 ^ 31 - 1, -2 ^ 31, 2 ^ 32, 0x7fffffffffffffffLL, nan },
     },
     number = { sound = sound, hostile = { 1e300, unpack(extreme) } },
     string = {

@@ -105,6 +105,9 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     return 0;
 }
 
+// The leak check cannot see what a running VM holds. The tests make it, after the host has closed.
+extern "C" int __lsan_is_turned_off() { return target && target->needsHost; }
+
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     target->Run({reinterpret_cast<const char*>(data), size});
     return 0;

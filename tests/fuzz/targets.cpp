@@ -131,10 +131,16 @@ void ReadBundle(std::string_view input) {
     const Ref<AssetBundle> bundle = AssetBundle::OpenBytes("fuzzed", ArchiveOf(input));
     if (!bundle) return;
     for (const std::string& name : bundle->Names()) {
+        const std::string extension(Extension(name));
         for (const char* kind : {"TextAsset", "Texture", "Sprite", "SpriteAtlas", "Material", "Shader", "Mesh", "Font",
                                  "SdfFont", "TextSpriteAsset", "SkeletonData", "AnimationClip", "AnimatorController"}) {
-            bundle->Load(name, *Vm::Get().Bindings().Find(kind)->type);
+            const ObjectType& type = *Vm::Get().Bindings().Find(kind)->type;
+            // Several kinds share this extension.
+            if (extension == ".asset" && name.find(kind) == std::string::npos) continue;
+            if (extension == ".spriteatlas" && type.id == typeid(Sprite)) continue;
+            if (AssetDecoder::Find(type.id, extension)) bundle->Load(name, type);
         }
+        if (extension != Template::kExtension) continue;
         if (const Ref<SceneObject> root = bundle->Load<SceneObject>(name)) Show(*root);
     }
     bundle->Unload();
@@ -149,7 +155,11 @@ void ReadTemplate(std::string_view input) {
 void ReceiveFromJava(std::string_view input) {
     TestHost::Get().Lua(R"(
         local function ignore() end
-        bridge = bridge or SceneObject("Bridge"):AddComponent("JavaToHost")
+        if not bridge then
+            bridge = SceneObject("Bridge"):AddComponent("JavaToHost")
+            ToJavaMgr.GetJavaActivity()
+            Testing.TakeErrors() -- That there is no Java, which is said once.
+        end
         ProtoNet = setmetatable({}, {__index = function() return ignore end})
         SDK_Callback = ProtoNet
         for kind = 2, 4 do SDK_Mgr.LoginByType(kind, ignore) end
