@@ -1,6 +1,7 @@
 #include "engine/render/texture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "engine/render/gl/device.h"
@@ -16,7 +17,7 @@ size_t CheckedArea(int width, int height) {
     return size_t(width) * size_t(height);
 }
 
-uint8_t ToByte(float value) { return value > 0 ? uint8_t(std::min(value, 1.f) * 255 + 0.5f) : 0; }
+uint8_t ToByte(float value) { return value > 0 ? uint8_t(std::lround(std::min(value, 1.f) * 255)) : 0; }
 
 void Store(Color color, TextureFormat format, uint8_t* pixel) {
     if (format == TextureFormat::Alpha8) {

@@ -55,7 +55,8 @@ private:
         if (!FitResampler()) return false;
         Resample(const_cast<const uint8_t**>(frame_->extended_data), frame_->nb_samples);
         if (skipTo_ > 0) {
-            read_ = 2 * size_t(std::clamp((skipTo_ - stream_->Time()) * kRate, 0.0, double(decoded_.size() / 2)));
+            const size_t frames = decoded_.size() / 2;
+            read_ = 2 * size_t(std::clamp((skipTo_ - stream_->Time()) * kRate, 0.0, double(frames)));
             if (read_ < decoded_.size()) skipTo_ = 0;
         }
         return true;
