@@ -54,7 +54,7 @@ Routine ImageTarget::DecodeLater(std::string bytes, engine::ImageFileSource sour
 }
 
 void ImageTarget::LoadTargetDataFile(const engine::TargetDataFileSource& source) {
-    const bool packaged = source.PathType == PathType::StreamingAssets;
+    const bool packaged = source.PathType == ImagePathType::StreamingAssets;
     const std::string address = packaged ? Application::Get().StreamingAssetsPath() + '/' + source.Path : source.Path;
     try {
         TargetData target;

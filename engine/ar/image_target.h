@@ -13,11 +13,11 @@ enum class ImageSourceKind { ImageFile, TargetDataFile, Target };
 ENGINE_ENUM(ImageSourceKind, ImageFile, TargetDataFile, Target)
 
 /// What a source's path begins at.
-enum class PathType { Absolute, StreamingAssets };
-ENGINE_ENUM(PathType, Absolute, StreamingAssets)
+enum class ImagePathType { Absolute, StreamingAssets };
+ENGINE_ENUM(ImagePathType, Absolute, StreamingAssets)
 
 struct ImageFileSource {
-    engine::PathType PathType = engine::PathType::StreamingAssets;
+    ImagePathType PathType = ImagePathType::StreamingAssets;
     std::string Path, Name;
     float Scale = 1;  ///< The width of the real picture, in units of the world.
 
@@ -26,7 +26,7 @@ struct ImageFileSource {
 
 /// A .target file, with its image beside it.
 struct TargetDataFileSource {
-    engine::PathType PathType = engine::PathType::StreamingAssets;
+    ImagePathType PathType = ImagePathType::StreamingAssets;
     std::string Path;
 
     void Describe(Fields& fields) { fields("PathType", PathType)("Path", Path); }
