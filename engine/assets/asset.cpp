@@ -46,7 +46,7 @@ Object* AssetSource::Resolve(const Value& reference, const ObjectType& type) {
 AssetDecoder::AssetDecoder(const std::type_info& type, std::initializer_list<std::string_view> extensions,
                            Decode decode) {
     for (std::string_view extension : extensions) Decoders().insert({{type, extension}, decode});
-    if (extensions.size() == 0) Decoders().insert({{type, "*"}, std::move(decode)});
+    if (extensions.size() == 0) Decoders().insert({{type, "*"}, decode});
 }
 
 const AssetDecoder::Decode* AssetDecoder::Find(const std::type_info& type, std::string_view extension) {

@@ -18,7 +18,7 @@ struct Box {
 struct OverlapQuery {
     const b2DynamicTree& tree;
     const Box& trigger;
-    std::vector<Touch<Collider2D>>& found;
+    std::vector<Touching<Collider2D>>& found;
 
     bool QueryCallback(int proxy) {
         const Box& other = *static_cast<const Box*>(tree.GetUserData(proxy));
@@ -30,23 +30,23 @@ struct OverlapQuery {
     }
 };
 
-void Tell(TouchPhase phase, Collider2D* self, Collider2D* other) {
-    if (!self || !other || phase == TouchPhase::Stay) return;
+void Tell(TouchingPhase phase, Collider2D* self, Collider2D* other) {
+    if (!self || !other || phase == TouchingPhase::Stay) return;
     self->GetObject().Send<ContactListener2D>([&](ContactListener2D& listener) {
-        phase == TouchPhase::Enter ? listener.OnTriggerEnter2D(*other) : listener.OnTriggerExit2D(*other);
+        phase == TouchingPhase::Enter ? listener.OnTriggerEnter2D(*other) : listener.OnTriggerExit2D(*other);
     });
 }
 
 }  // namespace
 
 void Space2D::Step() {
-    overlaps_.Advance(FindOverlaps(), [](TouchPhase phase, const Touch<Collider2D>& touch) {
+    overlaps_.Advance(FindOverlaps(), [](TouchingPhase phase, const Touching<Collider2D>& touch) {
         Tell(phase, touch.a.Get(), touch.b.Get());
         Tell(phase, touch.b.Get(), touch.a.Get());
     });
 }
 
-std::vector<Touch<Collider2D>> Space2D::FindOverlaps() const {
+std::vector<Touching<Collider2D>> Space2D::FindOverlaps() const {
     if (std::none_of(colliders_.begin(), colliders_.end(), [](Collider2D* each) { return each->isTrigger; })) return {};
 
     b2DynamicTree tree;
@@ -64,7 +64,7 @@ std::vector<Touch<Collider2D>> Space2D::FindOverlaps() const {
         tree.CreateProxy(box.bounds, &box);
     }
 
-    std::vector<Touch<Collider2D>> found;
+    std::vector<Touching<Collider2D>> found;
     for (const Box& box : boxes) {
         OverlapQuery query{tree, box, found};
         if (box.collider->isTrigger) tree.Query(&query, box.bounds);

@@ -12,7 +12,7 @@ public:
     void Step();
 
 private:
-    std::vector<Touch<Collider2D>> FindOverlaps() const;
+    std::vector<Touching<Collider2D>> FindOverlaps() const;
 
     std::vector<Collider2D*> colliders_;
     Touches<Collider2D> overlaps_;

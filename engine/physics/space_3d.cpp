@@ -104,7 +104,7 @@ struct RayQuery : btDbvt::ICollide {
 };
 
 struct OverlapQuery : btCollisionWorld::ContactResultCallback {
-    OverlapQuery(const Solid& solid, std::vector<Touch<Collider>>& touches) : trigger(solid), found(touches) {}
+    OverlapQuery(const Solid& solid, std::vector<Touching<Collider>>& touches) : trigger(solid), found(touches) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
         if (proxy->m_collisionFilterGroup == kMoving) return false;
@@ -121,7 +121,7 @@ struct OverlapQuery : btCollisionWorld::ContactResultCallback {
     }
 
     const Solid& trigger;
-    std::vector<Touch<Collider>>& found;
+    std::vector<Touching<Collider>>& found;
 };
 
 template <class Deliver>
@@ -132,13 +132,13 @@ void Tell(Collider& collider, Deliver deliver) {
     if (body && &body->GetObject() != &object) body->GetObject().Send<ContactListener>(deliver);
 }
 
-void TellOverlap(TouchPhase phase, Collider* self, Collider* other) {
+void TellOverlap(TouchingPhase phase, Collider* self, Collider* other) {
     using L = ContactListener;
     constexpr std::array kHandlers{&L::OnTriggerEnter, &L::OnTriggerStay, &L::OnTriggerExit};
     if (self && other) Tell(*self, [&](L& listener) { (listener.*kHandlers[size_t(phase)])(*other); });
 }
 
-void TellCollision(TouchPhase phase, const Touch<Collider>& touch) {
+void TellCollision(TouchingPhase phase, const Touching<Collider>& touch) {
     using L = ContactListener;
     constexpr std::array kHandlers{&L::OnCollisionEnter, &L::OnCollisionStay, &L::OnCollisionExit};
     if (!touch.a || !touch.b) return;
@@ -161,9 +161,9 @@ struct Space3D::Solver {
     void Withdraw(Solid& solid);
     void Assemble(Body& body);
     void Prepare(Body& body, float seconds, Vec3 gravity);
-    std::vector<Touch<Collider>> Simulate(float seconds, Vec3 gravity);
-    std::vector<Touch<Collider>> FindCollisions();
-    std::vector<Touch<Collider>> FindOverlaps();
+    std::vector<Touching<Collider>> Simulate(float seconds, Vec3 gravity);
+    std::vector<Touching<Collider>> FindCollisions();
+    std::vector<Touching<Collider>> FindOverlaps();
 
     // The world, which goes first, still reaches for what is in it.
     std::unordered_map<const Collider*, Solid> solids;
@@ -266,13 +266,13 @@ void Space3D::Solver::Prepare(Body& body, float seconds, Vec3 gravity) {
         slowed(owner.freezeRotation ? Vec3(0) : glm::radians(owner.angularVelocity), owner.angularDrag));
 }
 
-std::vector<Touch<Collider>> Space3D::Solver::Simulate(float seconds, Vec3 gravity) {
+std::vector<Touching<Collider>> Space3D::Solver::Simulate(float seconds, Vec3 gravity) {
     if (bodies.empty()) return {};
     for (Body& body : bodies) Prepare(body, seconds, gravity);
     world.stepSimulation(seconds, 0);
 
     // While the components still have the velocities from before the step.
-    std::vector<Touch<Collider>> collisions = FindCollisions();
+    std::vector<Touching<Collider>> collisions = FindCollisions();
     for (Body& body : bodies) {
         if (!body.isInWorld()) continue;
         const btQuaternion q = body.getOrientation();
@@ -284,8 +284,8 @@ std::vector<Touch<Collider>> Space3D::Solver::Simulate(float seconds, Vec3 gravi
     return collisions;
 }
 
-std::vector<Touch<Collider>> Space3D::Solver::FindCollisions() {
-    std::vector<Touch<Collider>> found;
+std::vector<Touching<Collider>> Space3D::Solver::FindCollisions() {
+    std::vector<Touching<Collider>> found;
     for (int i = 0; i < dispatcher.getNumManifolds(); ++i) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(i);
         for (int j = 0; j < manifold.getNumContacts(); ++j) {
@@ -300,8 +300,8 @@ std::vector<Touch<Collider>> Space3D::Solver::FindCollisions() {
     return found;
 }
 
-std::vector<Touch<Collider>> Space3D::Solver::FindOverlaps() {
-    std::vector<Touch<Collider>> found;
+std::vector<Touching<Collider>> Space3D::Solver::FindOverlaps() {
+    std::vector<Touching<Collider>> found;
     for (Solid* trigger : triggers) {
         OverlapQuery query(*trigger, found);
         world.contactTest(trigger, query);
@@ -356,17 +356,17 @@ void Space3D::Cast(Ray ray, float maxDistance, int layers, const std::function<v
 
 void Space3D::Step(float seconds, Vec3 gravity) {
     Refresh();
-    std::vector<Touch<Collider>> collisions = solver_->Simulate(seconds, gravity);
+    std::vector<Touching<Collider>> collisions = solver_->Simulate(seconds, gravity);
     Refresh();
-    std::vector<Touch<Collider>> overlaps =
+    std::vector<Touching<Collider>> overlaps =
         std::exchange(changed_, false) ? solver_->FindOverlaps() : overlaps_.Current();
 
     // From here on, listeners may change anything.
-    collisions_.Advance(std::move(collisions), [](TouchPhase phase, const Touch<Collider>& touch) {
+    collisions_.Advance(std::move(collisions), [](TouchingPhase phase, const Touching<Collider>& touch) {
         TellCollision(phase, touch);
         TellCollision(phase, {touch.b, touch.a, touch.point, -touch.normal, -touch.relativeVelocity});
     });
-    overlaps_.Advance(std::move(overlaps), [](TouchPhase phase, const Touch<Collider>& touch) {
+    overlaps_.Advance(std::move(overlaps), [](TouchingPhase phase, const Touching<Collider>& touch) {
         TellOverlap(phase, touch.a.Get(), touch.b.Get());
         TellOverlap(phase, touch.b.Get(), touch.a.Get());
     });

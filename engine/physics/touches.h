@@ -9,33 +9,33 @@ namespace engine {
 
 /// Two colliders that touch in one step. The vectors are as `a` sees them, and only set for solid ones.
 template <class C>
-struct Touch {
+struct Touching {
     Handle<C> a, b;
     Vec3 point{0}, normal{0}, relativeVelocity{0};
 };
 
-enum class TouchPhase { Enter, Stay, Exit };
+enum class TouchingPhase { Enter, Stay, Exit };
 
 /// Tells from the touches of one step and the next which have begun, go on and have ended.
 template <class C>
 class Touches {
 public:
-    const std::vector<Touch<C>>& Current() const { return touches_; }
+    const std::vector<Touching<C>>& Current() const { return touches_; }
 
     /// Calls `report(phase, touch)` once for each pair, the exits first, for as long as both colliders exist.
     template <class Report>
-    void Advance(std::vector<Touch<C>> touches, Report report) {
+    void Advance(std::vector<Touching<C>> touches, Report report) {
         const Pairs before = std::exchange(pairs_, {});
-        const std::vector<Touch<C>> former = std::exchange(touches_, {});
-        for (Touch<C>& touch : touches) {
+        const std::vector<Touching<C>> former = std::exchange(touches_, {});
+        for (Touching<C>& touch : touches) {
             if (pairs_.insert(PairOf(touch)).second) touches_.push_back(std::move(touch));
         }
-        for (const Touch<C>& touch : former) {
-            if (touch.a && touch.b && !pairs_.contains(PairOf(touch))) report(TouchPhase::Exit, touch);
+        for (const Touching<C>& touch : former) {
+            if (touch.a && touch.b && !pairs_.contains(PairOf(touch))) report(TouchingPhase::Exit, touch);
         }
-        for (const Touch<C>& touch : touches_) {
+        for (const Touching<C>& touch : touches_) {
             if (touch.a && touch.b)
-                report(before.contains(PairOf(touch)) ? TouchPhase::Stay : TouchPhase::Enter, touch);
+                report(before.contains(PairOf(touch)) ? TouchingPhase::Stay : TouchingPhase::Enter, touch);
         }
     }
 
@@ -43,11 +43,11 @@ private:
     using Pair = std::pair<const void*, const void*>;
     using Pairs = std::set<Pair>;
 
-    static Pair PairOf(const Touch<C>& touch) {
+    static Pair PairOf(const Touching<C>& touch) {
         return std::minmax({touch.a.Identity(), touch.b.Identity()}, std::less<>());
     }
 
-    std::vector<Touch<C>> touches_;
+    std::vector<Touching<C>> touches_;
     Pairs pairs_;
 };
 

@@ -10,7 +10,7 @@ constexpr size_t kMostPendingBytes = size_t(64) << 20;
 
 /// Roughly the memory that a message takes.
 size_t Weight(const engine::Values& message) {
-    size_t bytes = sizeof message + message.capacity() * sizeof(engine::Value);
+    size_t bytes = sizeof(decltype(message)) + message.capacity() * sizeof(engine::Value);
     for (const engine::Value& value : message) {
         if (const auto* text = value.If<std::string>()) bytes += text->size();
     }
