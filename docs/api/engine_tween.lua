@@ -77,8 +77,8 @@ function PathMode.IntToEnum(value) end
 
 ---@enum PathType
 PathType = {
-    Absolute = 0,
-    StreamingAssets = 1,
+    Linear = 0,
+    CatmullRom = 1,
 }
 
 ---@param value PathType
