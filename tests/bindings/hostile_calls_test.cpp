@@ -50,7 +50,9 @@ Value Describe(const Binder& binder, const ScriptType& type) {
     Values parts;
     for (const ScriptType* part : type.parts) parts.push_back(Describe(binder, *part));
     return Value::Map{{"form", forms[int(type.form)]},
-                      {"name", boundClass ? boundClass->name : type.name ? type.name : ""},
+                      {"name", boundClass  ? boundClass->name
+                               : type.name ? type.name
+                                           : ""},
                       {"parts", parts}};
 }
 
@@ -67,7 +69,8 @@ Value Describe(const Binder& binder, const BoundMember& member) {
             parameters.push_back(Value::Map{{"name", isSetter ? member.name : overload->names[i].name},
                                             {"type", Describe(binder, *types[types.size() - count + i])}});
         }
-        overloads.push_back(Value::Map{{"parameters", parameters}, {"result", Describe(binder, *overload->resultType)}});
+        overloads.push_back(
+            Value::Map{{"parameters", parameters}, {"result", Describe(binder, *overload->resultType)}});
     }
     return Value::Map{
         {"class", member.owner->name}, {"name", member.name}, {"kind", kinds[member.kind]}, {"overloads", overloads}};

@@ -25,7 +25,8 @@ std::minstd_rand dice;
 auto& OneOf(auto& choices) { return choices[dice() % std::size(choices)]; }
 
 std::string WithExtremeNumber(std::string input) {
-    static const char* const numbers[] = {"0", "-1", "255", "65536", "2147483647", "-2147483648", "3e38", "-3e38", "1e-38"};
+    static const char* const numbers[] = {"0",           "-1",   "255",   "65536", "2147483647",
+                                          "-2147483648", "3e38", "-3e38", "1e-38"};
     const size_t start = input.find_first_of("0123456789", dice() % (input.size() + 1));
     if (start == std::string::npos) return input;
     return input.replace(start, input.find_first_not_of("0123456789.", start) - start, OneOf(numbers));
@@ -34,8 +35,17 @@ std::string WithExtremeNumber(std::string input) {
 /// Data for one member of `stored`, chosen by chance, that has its shape.
 json Resembling(const Value& stored) {
     static const json numbers = {0, 1, 2, 3, -1, 0.5, 40, 100000, 2147483647, -2147483648, 3e38, -3e38, 1e-38};
-    static const json texts = {"",        ".",        "..",       "Part",      "Dot.png",         "Hero.mat",
-                               "Hero.prefab", "Hero.gltf", "Hero.anim", "Hero.controller", "Hero_SkeletonData.asset",
+    static const json texts = {"",
+                               ".",
+                               "..",
+                               "Part",
+                               "Dot.png",
+                               "Hero.mat",
+                               "Hero.prefab",
+                               "Hero.gltf",
+                               "Hero.anim",
+                               "Hero.controller",
+                               "Hero_SkeletonData.asset",
                                "<size=999>武 a</b>"};
     const auto several = [&](size_t count) {
         json list = json::array();
