@@ -62,7 +62,7 @@ Value Describe(const Binder& binder, const BoundMember& member) {
     Values overloads;
     for (const auto& overload : member.overloads) {
         std::vector<const ScriptType*> types = overload->parameterTypes;
-        if (isSetter && types.empty()) types = {overload->resultType};
+        if (isSetter && types.empty()) types.push_back(overload->resultType);
         // The object is left out.
         Values parameters;
         for (size_t count = isSetter ? 1 : overload->names.size(), i = 0; i < count; ++i) {
