@@ -14,6 +14,3 @@ extern "C" const char* __lsan_default_suppressions() {
            "leak:libjava.so\n"
            "leak:libjimage.so\n";
 }
-
-// The graphics driver stays loaded: what its globals hold would otherwise count as leaked, by an unknown module.
-extern "C" int dlclose(void*) { return 0; }
