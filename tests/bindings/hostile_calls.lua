@@ -57,6 +57,11 @@ local function newObject(template)
     return object
 end
 
+local function newBox()
+    made[#made + 1] = SceneObject "Box"
+    return made[#made]:AddComponent("BoxCollider").object
+end
+
 --- For the classes that cannot be had by adding a component, by a constructor or from another member.
 local makers = {
     SceneObject = newObject,
@@ -89,12 +94,11 @@ local makers = {
     SdfFont = function() return SdfFont.default end,
     HostList = function() return obtain("MsgData").listLen end,
     RaycastHit = function()
-        newObject():AddComponent "BoxCollider"
+        newBox()
         return Physics.Raycast(Vec3(0, 0, -5), Vec3(0, 0, 1))
     end,
     Collision = function()
-        local body = newObject()
-        for _, object in ipairs { body, newObject() } do object:AddComponent "BoxCollider" end
+        local body, _ = newBox(), newBox()
         body:AddComponent "RigidBody"
         body:AddComponent("EntityCollision").OnCollisionEnterCallback = remember
         for _ = 1, 2 do coroutine.yield(true, false) end
