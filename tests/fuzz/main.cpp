@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <random>
 
 #include "engine/assets/zip_archive.h"
@@ -19,7 +20,7 @@ namespace {
 using namespace engine;
 using nlohmann::json;
 
-const fuzz::Target* target = nullptr;
+std::optional<fuzz::Target> target;
 std::minstd_rand dice;
 
 auto& OneOf(auto& choices) { return choices[dice() % std::size(choices)]; }
@@ -100,7 +101,7 @@ std::string Mutated(const std::string& input) {
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const char* name = std::getenv("MIRELAKE_FUZZ_TARGET");
     for (const fuzz::Target& each : fuzz::Targets()) {
-        if (name && std::string_view(name) == each.name) target = &each;
+        if (name && std::string_view(name) == each.name) target = each;
     }
     if (!target) {
         LogError("MIRELAKE_FUZZ_TARGET names no target");
