@@ -18,8 +18,8 @@ namespace asio = boost::asio;
 using asio::ip::tcp;
 using boost::system::error_code;
 
-/// Counts down from 5 across connections; a good connect does not reset it. For the socket thread.
-int m_nReconnectCount = 0;
+/// Shared by all connections. For the socket thread.
+ReconnectCounter reconnects;
 
 }  // namespace
 
@@ -85,9 +85,7 @@ private:
     }
 
     void Retry() {
-        m_nReconnectCount = m_nReconnectCount <= 0 ? 5 : m_nReconnectCount - 1;
-        if (m_nReconnectCount == 0) return engine::LogInfo("重连5次失败");
-        Connect();
+        if (reconnects.Retry()) Connect();
     }
 
     void Read() {
@@ -152,6 +150,13 @@ private:
     std::mutex sendMutex_;
     std::string sendList_;  ///< Frames since the last flush.
 };
+
+bool ReconnectCounter::Retry() {
+    m_nReconnectCount = m_nReconnectCount <= 0 ? 5 : m_nReconnectCount - 1;
+    if (m_nReconnectCount > 0) return true;
+    engine::LogInfo("重连5次失败");
+    return false;
+}
 
 Connection::Connection(std::string host, uint16_t port, std::shared_ptr<Inbox> inbox)
     : socket_(std::make_shared<Socket>(std::move(host), port, std::move(inbox))) {

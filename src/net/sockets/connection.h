@@ -9,6 +9,17 @@
 
 namespace GameHost {
 
+/// Counts the connects begun again after one that completed without a connection: five, then a log line and no more.
+/// A good connect does not reset it, so a later failure begins five more.
+class ReconnectCounter {
+public:
+    /// Whether to connect again.
+    bool Retry();
+
+private:
+    int m_nReconnectCount = 0;
+};
+
 /// One TCP connection to the game server, from the connect to the close that its destruction is. It shares no socket,
 /// buffer or queue with the next one, which its late completions therefore cannot touch. For the main thread.
 class Connection {
