@@ -61,6 +61,13 @@ Test("a host list is live and counted from 1", function()
     ExpectEqual(#list, 3, "a refused list changes nothing")
     list:Clear()
     ExpectEqual(#ResourceManager.s_configPaths, 0)
+
+    local net = SceneObject("owner"):AddComponent("NetWork")
+    local owned = net.cacheMsgList
+    SceneObject.Destroy(net.object)
+    Routine.WaitFrames(1)
+    assert(IsNull(owned), "the list of a destroyed object is null")
+    ExpectError("the list's object was destroyed", function() return #owned end)
 end)
 
 Test("values cross into the host and back as they are", function()
