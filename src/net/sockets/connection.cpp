@@ -18,16 +18,13 @@ namespace asio = boost::asio;
 using asio::ip::tcp;
 using boost::system::error_code;
 
-/// Shared by all connections. For the socket thread.
-ReconnectCounter reconnects;
-
 }  // namespace
 
 /// Kept alive by its pending operations. Unless noted, a member belongs to the socket thread.
 class Connection::Socket : public std::enable_shared_from_this<Socket> {
 public:
-    Socket(std::string host, uint16_t port, std::shared_ptr<Inbox> inbox)
-        : host_(std::move(host)), port_(port), inbox_(std::move(inbox)) {}
+    Socket(std::string host, uint16_t port, std::shared_ptr<Inbox> inbox, std::shared_ptr<ReconnectCounter> reconnects)
+        : host_(std::move(host)), port_(port), inbox_(std::move(inbox)), reconnects_(std::move(reconnects)) {}
 
     /// Any thread. Nothing leads out of `Closed`.
     std::atomic<Phase> phase = Phase::Connecting;
@@ -85,7 +82,7 @@ private:
     }
 
     void Retry() {
-        if (reconnects.Retry()) Connect();
+        if (reconnects_->Retry()) Connect();
     }
 
     void Read() {
@@ -139,6 +136,7 @@ private:
     const std::string host_;
     const uint16_t port_;
     const std::shared_ptr<Inbox> inbox_;
+    const std::shared_ptr<ReconnectCounter> reconnects_;
 
     tcp::resolver resolver_{SocketThread()};
     tcp::socket socket_{SocketThread()};
@@ -158,8 +156,9 @@ bool ReconnectCounter::Retry() {
     return false;
 }
 
-Connection::Connection(std::string host, uint16_t port, std::shared_ptr<Inbox> inbox)
-    : socket_(std::make_shared<Socket>(std::move(host), port, std::move(inbox))) {
+Connection::Connection(std::string host, uint16_t port, std::shared_ptr<Inbox> inbox,
+                       std::shared_ptr<ReconnectCounter> reconnects)
+    : socket_(std::make_shared<Socket>(std::move(host), port, std::move(inbox), std::move(reconnects))) {
     asio::post(SocketThread(), [socket = socket_] { socket->Connect(); });
 }
 

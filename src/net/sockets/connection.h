@@ -10,7 +10,8 @@
 namespace GameHost {
 
 /// Counts the connects begun again after one that completed without a connection: five, then a log line and no more.
-/// A good connect does not reset it, so a later failure begins five more.
+/// A good connect does not reset it, so a later failure begins five more. One to a `NetWork`, shared by its
+/// connections; for the socket thread.
 class ReconnectCounter {
 public:
     /// Whether to connect again.
@@ -33,7 +34,8 @@ public:
 
     static inline std::atomic<double> BytesSent = 0, BytesReceived = 0;
 
-    Connection(std::string host, uint16_t port, std::shared_ptr<Inbox> inbox);
+    Connection(std::string host, uint16_t port, std::shared_ptr<Inbox> inbox,
+               std::shared_ptr<ReconnectCounter> reconnects);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/base/values/convert.h"
 #include "src/net/codec/frames.h"
 
 using namespace GameHost;
