@@ -43,6 +43,7 @@ TEST_F(CommandLine, TheExitStatusSaysHowItEnded) {
                  {"", {"--mode", "3"}, 1, "error: ab_Lua_Base == null"},
                  {"", {"--mode", "4"}, 2, "--mode"},
                  {"", {"--step", "nan"}, 2, "--step"},
+                 {"", {"--frames", "0"}, 2, "--frames: must be at least 1"},
                  {"", {"--unknown"}, 2, "--unknown"}};
     for (const auto& each : cases) {
         const harness::Outcome outcome = Play(each.main, each.options);
