@@ -29,6 +29,11 @@ void GameObjectPool::DestoryPool() {
     while (SceneObject* object = availableObjStack.Pop()) object->Destroy();
 }
 
+SceneObject& GameObjectPool::NewObjectInstance() const {
+    if (!poolObjectPrefab) throw Error("the template of the pool \"{}\" has been destroyed", poolName);
+    return SceneObject::Instantiate(*poolObjectPrefab);
+}
+
 void GameObjectPool::AddObjectToPool(SceneObject& go) {
     go.SetActive(false);
     availableObjStack.Push(go);

@@ -22,7 +22,7 @@ public:
     const int maxSize, poolSize;
 
 private:
-    engine::SceneObject& NewObjectInstance() const { return engine::SceneObject::Instantiate(*poolObjectPrefab); }
+    engine::SceneObject& NewObjectInstance() const;
     void AddObjectToPool(engine::SceneObject& go);
 
     std::string poolName;

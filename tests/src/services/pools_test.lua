@@ -41,3 +41,15 @@ Test("a script's own pool takes back only under its name, and destroys only the 
     pool:ReturnObjectToPool("mine", out)
     assert(not out.activeSelf and pool:NextAvailableObject() == out)
 end)
+
+Test("a pool whose template is gone says so when it needs a copy", function()
+    local template = Build { name = "Gem" }
+    local own = GameObjectPool("gems", template, 1, 1, nil)
+    pools:SetPool(template, true, 0, "Gems", 0)
+    SceneObject.Destroy(template)
+    Routine.WaitFrames(1)
+    assert(not IsNull(own:NextAvailableObject()))
+    ExpectError('the template of the pool "gems" has been destroyed', own.NextAvailableObject, own)
+    ExpectError('the template of the pool "Gems" has been destroyed', pools.GetObj, pools, "Gems")
+    pools:DestroyPool("Gems")
+end)
