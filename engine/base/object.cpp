@@ -22,6 +22,10 @@ void detail::ThrowNull(const std::type_info& type, bool destroyed) {
     throw Error("the {} {}", TypeName(type), destroyed ? "was destroyed" : "is not set");
 }
 
+void detail::ThrowMissing(std::string_view field, bool destroyed) {
+    throw Error("its {} {}", field, destroyed ? "was destroyed" : "is not set");
+}
+
 Object::~Object() {
     if (!anchor_) return;
     anchor_->object = nullptr;

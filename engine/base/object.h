@@ -3,6 +3,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <string_view>
 #include <type_traits>
 #include <utility>
 
@@ -24,6 +25,7 @@ struct Anchor {
 
 void Release(Anchor* anchor, bool owner);
 [[noreturn]] void ThrowNull(const std::type_info& type, bool destroyed);
+[[noreturn]] void ThrowMissing(std::string_view field, bool destroyed);
 
 }  // namespace detail
 
@@ -148,6 +150,14 @@ using Handle = BasicHandle<T, false>;
 /// still reads as null once the object was ended on purpose, as an asset is when its bundle is released.
 template <class T>
 using Ref = BasicHandle<T, true>;
+
+/// The object of a handle that a component keeps in its field `field`; where there is none, throws `Error` that names
+/// the field, which tells a script writer more than the class would.
+template <class T, bool owner>
+T& Need(const BasicHandle<T, owner>& handle, std::string_view field) {
+    if (!handle) detail::ThrowMissing(field, handle.Expired());
+    return *handle;
+}
 
 template <class T, class... Args>
 Ref<T> New(Args&&... args) {

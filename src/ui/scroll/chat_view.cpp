@@ -20,7 +20,7 @@ void UIChatScrollView::Awake() {
     scrollRect->onValueChanged.Add(this, [this](engine::Vec2) { Refresh(); });
 
     // It stays active, to be measured, just off the screen.
-    UIRect& item = *itemTemplet;
+    UIRect& item = Need(itemTemplet, "itemTemplet");
     item.GetObject().SetActive(true);
     item.SetPivot({0, 1});
     item.SetAnchorMin({item.AnchorMin().x, 1});
@@ -34,7 +34,7 @@ void UIChatScrollView::SetCallback(ItemCallback callback) {
 }
 
 float UIChatScrollView::Measure(int index) const {
-    itemUpdateCallback(&*itemTemplet, index);
+    itemUpdateCallback(&Need(itemTemplet, "itemTemplet"), index);
     return itemTemplet ? itemTemplet->SizeDelta().y : 0;
 }
 
@@ -44,11 +44,14 @@ void UIChatScrollView::CheckOrder(size_t index) {
     ordered_ = ordered_ && item.posY >= above.posY && item.Bottom() >= above.Bottom();
 }
 
-void UIChatScrollView::SetContentHeight(float height) const { content->SetSizeDelta({content->SizeDelta().x, height}); }
+void UIChatScrollView::SetContentHeight(float height) const {
+    Content().SetSizeDelta({Content().SizeDelta().x, height});
+}
 
 void UIChatScrollView::SetCount(int count) {
     if (count < 0 || count > kMaxItems) throw Error("{} items are not between 0 and {}", count, kMaxItems);
-    if (!content) throw Error("it has no content, or has never been active");
+    if (!content && !content.Expired()) throw Error("it has no content, or has never been active");
+    Content();
     const uint64_t change = ++changes_;
     // Those that are dropped go to the pool first.
     for (size_t first : {size_t(count), size_t(0)}) {
@@ -75,16 +78,18 @@ void UIChatScrollView::SetCount(int count) {
 void UIChatScrollView::AddItem(int count) {
     if (!itemUpdateCallback) throw Error("it has no callback");
     if (count > kMaxItems - GetCount()) throw Error("a list holds at most {} items", kMaxItems);
+    Content();
+    Need(itemTemplet, "itemTemplet");
     for (int added = 0; added < count && IsAlive(); ++added) {
         ++changes_;
         // The callback sees the item counted already.
         const size_t index = itemInfos.size();
         const uint64_t rebuild = rebuilds_;
-        itemInfos.push_back({content->SizeDelta().y + _spacing});
+        itemInfos.push_back({Content().SizeDelta().y + _spacing});
         const float height = Measure(int(index));
         if (!IsAlive() || rebuild != rebuilds_) continue;
 
-        itemInfos[index].posY = content->SizeDelta().y + _spacing;
+        itemInfos[index].posY = Content().SizeDelta().y + _spacing;
         itemInfos[index].height = height;
         CheckOrder(index);
         // Items that the callback has added meanwhile lie above this one.
@@ -99,7 +104,7 @@ void UIChatScrollView::AddItem(int count) {
 }
 
 void UIChatScrollView::Refresh() {
-    const float top = content->RectIn(viewport->GetTransform()).Max().y - viewport->GetRect().Max().y,
+    const float top = Content().RectIn(viewport->GetTransform()).Max().y - viewport->GetRect().Max().y,
                 bottom = top + viewHeight_;
     auto first = itemInfos.begin(), end = itemInfos.end();
     if (ordered_) {
@@ -122,7 +127,8 @@ void UIChatScrollView::Show(size_t index) {
     engine::Handle<UIRect> ui;
     for (; !ui && !uiPool.empty(); uiPool.pop_back()) ui = uiPool.back();
     if (!ui)
-        ui = &engine::SceneObject::Instantiate(itemTemplet->GetObject(), &content->GetTransform()).Require<UIRect>();
+        ui = &engine::SceneObject::Instantiate(Need(itemTemplet, "itemTemplet").GetObject(), &Content().GetTransform())
+                  .Require<UIRect>();
     if (index >= itemInfos.size()) return;
 
     shown_.insert(index);

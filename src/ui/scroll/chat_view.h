@@ -32,6 +32,8 @@ public:
     void Describe(engine::Fields& fields) override { fields("itemTemplet", itemTemplet)("_spacing", _spacing); }
 
 private:
+    engine::UIRect& Content() const { return Need(content, "content"); }
+
     struct ItemInfo {
         float posY = 0;  ///< Of its top, down from the content's.
         float height = 0;

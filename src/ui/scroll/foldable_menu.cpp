@@ -93,26 +93,28 @@ void UIFoldableMenuScrollView::ShowList(int num) {
     CheckRows(num);
     CheckRows(intChildCount);
     if (num * intChildCount > kMaxChildRows) throw Error("a menu has at most {} child rows", kMaxChildRows);
-    ButtonOf(*parentRect->Require<ParentMenu>());
+    UIRect &parentRow = Need(parentRect, "parentRect"), &childRow = Need(childRect, "childRect");
+    ButtonOf(*parentRow.Require<ParentMenu>());
     content = &Below(*this, "Viewport/Content").Require<UIRect>();
-    if (content->GetTransform().IsWithin(parentRect->GetTransform()))
+    if (content->GetTransform().IsWithin(parentRow.GetTransform()))
         throw Error("the parent rows' template contains them");
-    const float parentHeight = parentRect->Size().y;
-    childHeight_ = childRect->Size().y;
+    const float parentHeight = parentRow.Size().y;
+    childHeight_ = childRow.Size().y;
     content->SetSizeDelta({content->Size().x, parentHeight * float(num)});
 
     parentArr.clear();
     cntArr.clear();
     // A callback that shows the list again has built it all by the time it returns.
     for (int index = 0; index < num && IsAlive() && parentArr.size() == size_t(index); ++index) {
-        SceneObject& row = SceneObject::Instantiate(parentRect->GetObject(), &content->GetTransform());
+        SceneObject& row =
+            SceneObject::Instantiate(Need(parentRect, "parentRect").GetObject(), &content->GetTransform());
         row.GetTransform().SetLocalPosition(row.GetTransform().LocalPosition() -
                                             Vec3(0, parentHeight * float(index), 0));
         auto& menu = row.Require<ParentMenu>();
         parentArr.emplace_back(&menu);
         cntArr.push_back(intChildCount);
         // The row's own listener comes first, while the row can still be clicked.
-        menu.Init(*childRect, intChildCount);
+        menu.Init(Need(childRect, "childRect"), intChildCount);
         ButtonOf(menu).onClick.Add(this, [this, index] { OnButtonClick(index, 0, nullptr); });
         m_FuncCallBackFunc(&row.Require<UIRect>(), index + 1);
     }

@@ -130,7 +130,7 @@ void UICircularScrollView::ShowList(int num, InitCallback initFunc) {
 }
 
 void UICircularScrollView::SizeContent(int num) {
-    UIRect& content = *m_ContentRectTrans;
+    UIRect& content = Content();
     const int axis = Axis();
     contentLength_ = (m_Spacing + cellSize_[axis]) * float(std::ceil(double(num) / M_Row()));
     Vec2 size = content.SizeDelta(), position = content.AnchoredPosition();
@@ -146,7 +146,7 @@ void UICircularScrollView::SizeContent(int num) {
 // Returns how many records are reused.
 size_t UICircularScrollView::BeginFill(int num) {
     if (!std::exchange(tookChildren_, true)) {
-        for (const engine::Transform* child : std::vector(m_ContentRectTrans->GetTransform().Children()))
+        for (const engine::Transform* child : std::vector(Content().GetTransform().Children()))
             SetPoolsObj(&child->GetObject());
     }
     return placed_ = std::min({placed_, m_CellInfos.size(), size_t(num)});
@@ -194,7 +194,7 @@ void UICircularScrollView::EndFill(int num) {
 }
 
 bool UICircularScrollView::IsInView(Vec3 pos) const {
-    const Vec2 place = m_ContentRectTrans->AnchoredPosition() + Vec2(pos), view = rectTrans->Size();
+    const Vec2 place = Content().AnchoredPosition() + Vec2(pos), view = rectTrans->Size();
     return Axis() == 1 ? place.y <= cellSize_.y && place.y >= -view.y : place.x >= -cellSize_.x && place.x <= view.x;
 }
 
@@ -236,14 +236,14 @@ SceneObject* UICircularScrollView::GetPoolsObj() {
         poolsObj.pop_back();
     }
     const bool isNew = !cell;
-    if (isNew && m_ContentRectTrans->GetTransform().ChildCount() >= kMaxCellObjects) {
+    if (isNew && Content().GetTransform().ChildCount() >= kMaxCellObjects) {
         throw Error("more than {} cells are in view", kMaxCellObjects);
     }
     if (isNew && m_FuncNewItem) {
         cell = m_FuncNewItem();
         if (!cell) throw Error("the cell factory gave no object");
     } else if (isNew) {
-        cell = &SceneObject::Instantiate(*m_CellGameObject, &m_ContentRectTrans->GetTransform());
+        cell = &SceneObject::Instantiate(Need(m_CellGameObject, "m_CellGameObject"), &Content().GetTransform());
         Util::RefreshTextFont(cell->GetTransform());
     }
     if (!m_ContentRectTrans) return nullptr;
@@ -278,7 +278,7 @@ std::vector<size_t> UICircularScrollView::CellsToCheck() {
         if (!std::is_sorted(byPosition_.begin(), byPosition_.end())) std::sort(byPosition_.begin(), byPosition_.end());
     }
 
-    const float scrolled = m_ContentRectTrans->AnchoredPosition()[axis] * (axis == 1 ? 1.f : -1.f);
+    const float scrolled = Content().AnchoredPosition()[axis] * (axis == 1 ? 1.f : -1.f);
     const float slack = 1 + std::abs(scrolled) * 1e-6f;
     std::vector<size_t> cells(holders_.begin(), holders_.end());
     const float end = scrolled + rectTrans->Size()[axis] + slack;
@@ -313,6 +313,7 @@ void UICircularScrollView::UpdateArrows() const {
 
 void UICircularScrollView::UpdateList() {
     if (!rectTrans) return;
+    Content();  // Named, when it has gone, rather than only its class.
     const uint64_t fill = fill_;
     for (size_t index : CellsToCheck()) {
         if (fill == fill_ && index < m_CellInfos.size()) UpdateCell(int(index) + 1);

@@ -108,6 +108,7 @@ protected:
     virtual void SetPoolsObj(engine::SceneObject* cell);
 
 private:
+    engine::UIRect& Content() const { return Need(m_ContentRectTrans, "m_ContentRectTrans"); }
     /// 0 for a horizontal view, 1 for a vertical one.
     int Axis() const { return m_Direction == e_Direction::Vertical; }
     void InitTemplate();

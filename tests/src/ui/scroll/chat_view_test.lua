@@ -50,6 +50,18 @@ Test("bad calls are errors that change nothing", function()
     ExpectEqual(chat:GetCount(), 0)
 end)
 
+Test("a list whose item template or content has gone says which, and counts nothing more", function()
+    local chat, content = Chat()
+    chat:SetCount(1)
+    SceneObject.Destroy(chat.itemTemplet.object)
+    Routine.WaitFrames(1)
+    ExpectError("its itemTemplet was destroyed", chat.AddItem, chat, 1)
+    ExpectEqual(chat:GetCount(), 1)
+    SceneObject.Destroy(content.object)
+    Routine.WaitFrames(1)
+    ExpectError("its content was destroyed", chat.SetCount, chat, 2)
+end)
+
 Test("the callback may fail, change the list or destroy it, while measuring or showing", function()
     for _, case in ipairs {
         { function() error("on purpose") end, count = 3, errors = 1 },

@@ -78,4 +78,8 @@ Test("a bad row, count or template is an error", function()
     ExpectError("ParentMenu", Menu, 1, {})
     menu.parentRect:Find("imgBg").object.name = "other"
     ExpectError("imgBg/imgMap", menu.ShowList, menu, 1)
+    local other = Menu(1)
+    SceneObject.Destroy(other.childRect.object)
+    Routine.WaitFrames(1)
+    ExpectError("its childRect was destroyed", other.ShowList, other, 1)
 end)

@@ -102,6 +102,18 @@ Test("single cells are updated and shifted, and bad calls are errors", function(
     ExpectError("no cell template", empty.Init, empty, print)
 end)
 
+Test("a view whose cell template or content has gone says which", function()
+    local view, content = View()
+    view:ShowList(2)
+    SceneObject.Destroy(view.m_CellGameObject)
+    Routine.WaitFrames(1)
+    ExpectError("its m_CellGameObject was destroyed", view.ShowList, view, 10)
+    SceneObject.Destroy(content.object)
+    Routine.WaitFrames(1)
+    for _, call in ipairs { view.UpdateList, view.ShowList } do ExpectError("its m_ContentRectTrans was destroyed", call, view, 1) end
+    ExpectLog("callback: its m_CellGameObject was destroyed", 1) -- From the scroll that the new size made.
+end)
+
 Test("a drag reports its positions and its end, and switches the arrows", function()
     local view, content = View { m_PointingFirstArrow = "First", m_PointingEndArrow = "End" }
     local function Arrows() return { view.m_PointingFirstArrow.activeSelf, view.m_PointingEndArrow.activeSelf } end
