@@ -22,6 +22,24 @@ Test("a link is blue, and is clicked on each line that it covers", function()
     ExpectEqual(#clicks, 3)
 end)
 
+Test("a link after blanks and a line break is still found where it is drawn", function()
+    -- Links count four vertices to every character before them, blank ones included.
+    local label = UI.Put(0, 0, 300, 300, { { type = "SuperLinkText", fontSize = 40, text = "十 十\n\n十<a href=x>十 十</a>" } })
+        :GetComponent("SuperLinkText")
+    local clicks, record = Recorder()
+    label.onHrefClick:Add(record)
+    local mesh, blue = label:GetMesh(), 0
+    for i = 1, #mesh.positions, 4 do
+        if mesh.colors[i] == Color.blue and mesh.positions[i + 2].x > mesh.positions[i].x then
+            local middle = (mesh.positions[i] + mesh.positions[i + 2]) / 2
+            UI.Tap(middle.x, middle.y)
+            blue = blue + 1
+        end
+    end
+    ExpectEqual({ blue, clicks }, { 2, { "x", "x" } })
+    ExpectLog("超链接信息：x", 2)
+end)
+
 Test("spacing grows with the column and the line", function()
     local function Corners(spacing)
         return UI.Put(0, 0, 300, 200, { { type = "Text", text = "十十十\n十十" }, spacing }):GetComponent("Text"):GetMesh().positions
