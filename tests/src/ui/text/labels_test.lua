@@ -41,14 +41,23 @@ Test("a link after blanks and a line break is still found where it is drawn", fu
 end)
 
 Test("spacing grows with the column and the line", function()
-    local function Corners(spacing)
-        return UI.Put(0, 0, 300, 200, { { type = "Text", text = "十十十\n十十" }, spacing }):GetComponent("Text"):GetMesh().positions
+    local function Corners(text, alignment, spacing)
+        local label = { type = "Text", text = text, alignment = alignment }
+        return UI.Put(0, 0, 300, 200, { label, spacing }):GetComponent("Text"):GetMesh().positions
     end
-    local plain, spaced, shifts = Corners(), Corners { type = "TextSpacing", spacing_x = 5, spacing_y = 7 }, {}
-    for i = 1, #plain, 4 do
-        if plain[i + 2].x > plain[i].x then shifts[#shifts + 1] = { spaced[i + 2].x - plain[i + 2].x, spaced[i + 2].y - plain[i + 2].y } end
+    -- Lines that start further right than the one before: a letter with a wider bearing, and centred text.
+    for _, case in ipairs {
+        { "十十十\n十十", "UpperLeft", { { 0, 0 }, { 5, 0 }, { 10, 0 }, { 0, -7 }, { 5, -7 } } },
+        { "AB\nFG\nKL", "UpperLeft", { { 0, 0 }, { 5, 0 }, { 0, -7 }, { 5, -7 }, { 0, -14 }, { 5, -14 } } },
+        { "十十十\n十", "UpperCenter", { { 0, 0 }, { 5, 0 }, { 10, 0 }, { 0, -7 } } },
+    } do
+        local plain, shifts = Corners(case[1], case[2]), {}
+        local spaced = Corners(case[1], case[2], { type = "TextSpacing", spacing_x = 5, spacing_y = 7 })
+        for i = 1, #plain, 4 do
+            if plain[i + 2].x > plain[i].x then shifts[#shifts + 1] = { spaced[i + 2].x - plain[i + 2].x, spaced[i + 2].y - plain[i + 2].y } end
+        end
+        ExpectNear(shifts, case[3], 0.01, case[1])
     end
-    ExpectNear(shifts, { { 0, 0 }, { 5, 0 }, { 10, 0 }, { 0, -7 }, { 5, -7 } })
 
     local tagged = UI.Put(0, 0, 300, 200, { { type = "Text", text = "<b>A</b>\n<b>A</b>" }, { type = "TextSpacing", spacing_y = 7 } })
     spaced = tagged:GetComponent("Text"):GetMesh().positions
