@@ -5,8 +5,9 @@ local values = assert(loadstring(Testing.ReadFile(Testing.SourcePath "tests/bind
 local random = math.random
 
 -- With the JIT compiler on, LuaJIT 2.1.0-beta3 (2022) has handed setters a function in place of the number that
--- `holder[name] = ...` in `perform` assigns: EntityInfo's fields, for one, are then always refused. The C function gets
--- the function through the VM's own API, so the fault is the compiler's, not the binder's.
+-- `holder[name] = ...` in `perform` assigns: after the calls before them in their host, EntityInfo's fields are then
+-- always refused, though not when called alone. The C function gets the function through the VM's own API, so the
+-- fault is the compiler's, not the binder's.
 jit.off()
 
 --- Also takes a list whose owner is gone, any use of which is an error.
