@@ -55,7 +55,13 @@ void Declare(CLI::App& command, Options& options) {
         ->check(CLI::Range(0, 3))
         ->capture_default_str();
     command.add_flag("--headless", runtime.headless, "Use no display and no sound card");
-    command.add_option("--frames", options.frames, "Stop after so many frames")->check(CLI::PositiveNumber);
+    command.add_option_function<int64_t>(
+        "--frames",
+        [&options](int64_t frames) {
+            if (frames < 1) throw CLI::ValidationError("--frames", "must be at least 1");
+            options.frames = frames;
+        },
+        "Stop after so many frames");
     command.add_option("--screenshot", options.screenshot, "Save the last frame as a PNG file");
     command.add_option_function<double>(
         "--step",

@@ -20,7 +20,7 @@ void RigidBody::Describe(Fields& fields) {
 }
 
 void RigidBody::Changed() {
-    Physics::Get().Solids().SetSimulated(*this, IsActiveAndEnabled() && !isKinematic_);
+    Physics::Get().Solids().SetSimulated(*this, IsActiveAndEnabled());
     for (Collider* collider : GetObject().GetComponentsInChildren<Collider>()) collider->Changed();
 }
 

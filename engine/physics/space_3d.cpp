@@ -13,8 +13,8 @@ namespace engine {
 namespace {
 
 // Every collider has an object of its own, which casts and triggers see. The solver sees those of `kFixed`, and for
-// each moving body one more object that is made of its colliders' shapes.
-enum Group { kFixed = 1, kMoving = 2, kUnseen = 4 };
+// each body one more object that is made of its colliders' shapes. A kinematic one meets only the moving ones.
+enum Group { kFixed = 1, kMoving = 2, kUnseen = 4, kKinematic = 8 };
 
 constexpr float kLongestRay = 1e8f;
 constexpr float kFastest = 1e4f;
@@ -53,6 +53,7 @@ struct Body : btRigidBody {
     RigidBody& owner;
     std::vector<Part> parts;
     std::unique_ptr<btCompoundShape> compound;
+    btTransform reached;  ///< Where a kinematic body was put for the last step.
 };
 
 /// Null for a part that has gone.
@@ -65,7 +66,8 @@ Collider* ColliderOf(const btCollisionObject* object, int part) {
 
 Vec3 VelocityOf(const btCollisionObject* object) {
     const auto* body = static_cast<const Body*>(btRigidBody::upcast(object));
-    return body ? body->owner.velocity : Vec3(0);
+    if (!body) return Vec3(0);
+    return body->isKinematicObject() ? FromSolver(body->getLinearVelocity()) : body->owner.velocity;
 }
 
 struct RayQuery : btDbvt::ICollide {
@@ -107,7 +109,7 @@ struct OverlapQuery : btCollisionWorld::ContactResultCallback {
     OverlapQuery(const Solid& solid, std::vector<Touching<Collider>>& touches) : trigger(solid), found(touches) {}
 
     bool needsCollision(btBroadphaseProxy* proxy) const override {
-        if (proxy->m_collisionFilterGroup == kMoving) return false;
+        if (proxy->m_collisionFilterGroup & (kMoving | kKinematic)) return false;
         const auto& other = *static_cast<Solid*>(static_cast<btCollisionObject*>(proxy->m_clientObject));
         return &other.collider->GetObject() != &trigger.collider->GetObject() &&
                !(trigger.body && trigger.body == other.body);
@@ -161,6 +163,7 @@ struct Space3D::Solver {
     void Withdraw(Solid& solid);
     void Assemble(Body& body);
     void Prepare(Body& body, float seconds, Vec3 gravity);
+    void PrepareKinematic(Body& body, const btTransform& place);
     std::vector<Touching<Collider>> Simulate(float seconds, Vec3 gravity);
     std::vector<Touching<Collider>> FindCollisions();
     std::vector<Touching<Collider>> FindOverlaps();
@@ -195,7 +198,7 @@ void Space3D::Solver::Place(Collider& collider) {
     if (!solid.shape || !CanBePlaced(position, rotation)) return Withdraw(solid);
     solid.setWorldTransform(ToSolver(position, rotation));
 
-    const int group = collider.IsTrigger() || (solid.body && !solid.body->IsKinematic()) ? kUnseen : kFixed;
+    const int group = collider.IsTrigger() || solid.body ? kUnseen : kFixed;
     if (group == solid.group && collider.IsTrigger() == !solid.hasContactResponse()) {
         return world.updateSingleAabb(&solid);
     }
@@ -224,7 +227,9 @@ void Space3D::Solver::Assemble(Body& body) {
     // A body that keeps its shapes keeps its contacts too, without which it would not come to rest.
     const btTransform toBody = body.getWorldTransform().inverse();
     const auto same = [](const Solid* solid, const Body::Part& part) { return solid->shape == part.shape; };
-    if (body.isInWorld() && std::equal(members.begin(), members.end(), body.parts.begin(), body.parts.end(), same)) {
+    const bool kinematic = body.owner.IsKinematic();
+    if (body.isInWorld() && kinematic == body.isKinematicObject() &&
+        std::equal(members.begin(), members.end(), body.parts.begin(), body.parts.end(), same)) {
         for (size_t i = 0; i < members.size(); ++i) {
             body.compound->updateChildTransform(int(i), toBody * members[i]->getWorldTransform());
         }
@@ -239,7 +244,16 @@ void Space3D::Solver::Assemble(Body& body) {
         body.compound->addChildShape(toBody * solid->getWorldTransform(), solid->shape.get());
     }
     body.setCollisionShape(body.compound.get());
-    world.addRigidBody(&body, kMoving, kFixed | kMoving);
+    body.setCollisionFlags(kinematic ? body.getCollisionFlags() | Body::CF_KINEMATIC_OBJECT
+                                     : body.getCollisionFlags() & ~Body::CF_KINEMATIC_OBJECT);
+    // The world files a body without mass as one that never moves, and one with mass as one to move.
+    if (kinematic) {
+        body.setMassProps(0, btVector3(0, 0, 0));
+        world.addRigidBody(&body, kKinematic, kMoving);
+    } else {
+        if (body.isStaticObject()) body.setMassProps(1, btVector3(1, 1, 1));
+        world.addRigidBody(&body, kMoving, kFixed | kMoving | kKinematic);
+    }
 }
 
 void Space3D::Solver::Prepare(Body& body, float seconds, Vec3 gravity) {
@@ -250,6 +264,7 @@ void Space3D::Solver::Prepare(Body& body, float seconds, Vec3 gravity) {
         if (body.isInWorld()) world.removeRigidBody(&body);
         return;
     }
+    if (body.owner.IsKinematic()) return PrepareKinematic(body, ToSolver(position, rotation));
     body.setCenterOfMassTransform(ToSolver(position, rotation));
     Assemble(body);
 
@@ -266,6 +281,22 @@ void Space3D::Solver::Prepare(Body& body, float seconds, Vec3 gravity) {
         slowed(owner.freezeRotation ? Vec3(0) : glm::radians(owner.angularVelocity), owner.angularDrag));
 }
 
+// Over the step, the body goes from where it was put for the last one to where it is now, at the speed that takes: so
+// it pushes what is in its way, rather than sinking into it or running ahead of it. One that was not in the world
+// stands still.
+void Space3D::Solver::PrepareKinematic(Body& body, const btTransform& place) {
+    const bool wasThere = body.isInWorld() && body.isKinematicObject();
+    body.setWorldTransform(place);
+    Assemble(body);
+    const btTransform from = wasThere ? body.reached : place;
+    body.reached = place;
+    // The world takes the speed from the way between two places, so the place before `from` mirrors `place` in it.
+    const btQuaternion turn = place.getRotation() * from.getRotation().inverse();
+    body.setWorldTransform(from);
+    body.setInterpolationWorldTransform(
+        btTransform(turn.inverse() * from.getRotation(), 2 * from.getOrigin() - place.getOrigin()));
+}
+
 std::vector<Touching<Collider>> Space3D::Solver::Simulate(float seconds, Vec3 gravity) {
     if (bodies.empty()) return {};
     for (Body& body : bodies) Prepare(body, seconds, gravity);
@@ -274,7 +305,7 @@ std::vector<Touching<Collider>> Space3D::Solver::Simulate(float seconds, Vec3 gr
     // While the components still have the velocities from before the step.
     std::vector<Touching<Collider>> collisions = FindCollisions();
     for (Body& body : bodies) {
-        if (!body.isInWorld()) continue;
+        if (!body.isInWorld() || body.isKinematicObject()) continue;
         const btQuaternion q = body.getOrientation();
         body.owner.GetTransform().SetPosition(FromSolver(body.getCenterOfMassPosition()));
         body.owner.GetTransform().SetRotation({q.w(), q.x(), q.y(), q.z()});

@@ -11,10 +11,20 @@
 namespace engine {
 namespace {
 
+void CheckResolution(int width, int height) {
+    if (width < 1 || height < 1 || width > Texture::kMaxSize || height > Texture::kMaxSize) {
+        throw Error("the screen cannot be {} x {}: each side is from 1 to {}", width, height, Texture::kMaxSize);
+    }
+}
+
 struct ScreenSetting {
     int width = 450, height = 800;
 
-    void Describe(Fields& fields) { fields("width", width)("height", height); }
+    /// Checked here, so that the error names the setting.
+    void Describe(Fields& fields) {
+        fields("width", width)("height", height);
+        CheckResolution(width, height);
+    }
 };
 
 }  // namespace
@@ -28,9 +38,7 @@ Screen::Screen(bool headless) : headless_(headless) {
 Screen::~Screen() { Close(); }
 
 void Screen::SetResolution(int width, int height, bool fullScreen) {
-    if (width < 1 || height < 1 || width > Texture::kMaxSize || height > Texture::kMaxSize) {
-        throw Error("the screen cannot be {} x {}: each side is from 1 to {}", width, height, Texture::kMaxSize);
-    }
+    CheckResolution(width, height);
     Screen& screen = Get();
     screen.width_ = width;
     screen.height_ = height;

@@ -1,5 +1,8 @@
 #include "engine/render/sprite.h"
 
+#include <algorithm>
+#include <functional>
+
 #include "engine/render/render_system.h"
 
 namespace engine {
@@ -48,20 +51,38 @@ Vec4 Sprite::InnerUv() const {
     return texture ? OuterUv() + border / Vec4(texture->Size(), -texture->Size()) : Vec4(0);
 }
 
-Sprite* SpriteAtlas::GetSprite(const std::string& spriteName) const {
-    auto found = sprites_.find(spriteName);
-    return found == sprites_.end() ? nullptr : found->second.Get();
+SpriteAtlas::Slot* SpriteAtlas::Probe(std::string_view spriteName, size_t hash) const {
+    const size_t mask = slots_.size() - 1;
+    for (size_t index = hash & mask;; index = (index + 1) & mask) {
+        Slot& slot = slots_[index];
+        if (!slot.sprite.Identity() || (slot.hash == hash && slot.name == spriteName)) return &slot;
+    }
+}
+
+Sprite* SpriteAtlas::GetSprite(std::string_view spriteName) const {
+    if (slots_.empty()) return nullptr;
+    return Probe(spriteName, std::hash<std::string_view>{}(spriteName))->sprite.Get();
 }
 
 void SpriteAtlas::Add(Ref<Sprite> sprite) {
-    const std::string spriteName = sprite->name;
-    sprites_[spriteName] = std::move(sprite);
+    if (2 * (count_ + 1) > int(slots_.size())) {
+        std::vector<Slot> old(std::max<size_t>(16, 2 * slots_.size()));
+        std::swap(old, slots_);
+        for (Slot& slot : old) {
+            if (slot.sprite.Identity()) *Probe(slot.name, slot.hash) = std::move(slot);
+        }
+    }
+    const size_t hash = std::hash<std::string_view>{}(sprite->name);
+    Slot& slot = *Probe(sprite->name, hash);
+    if (!slot.sprite.Identity()) ++count_;
+    slot = Slot{hash, sprite, sprite->name};
 }
 
 void SpriteAtlas::Destroy() {
-    for (const auto& [spriteName, sprite] : std::exchange(sprites_, {})) {
-        if (sprite) sprite->Destroy();
+    for (const Slot& slot : std::exchange(slots_, {})) {
+        if (slot.sprite) slot.sprite->Destroy();
     }
+    count_ = 0;
     Asset::Destroy();
 }
 

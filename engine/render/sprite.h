@@ -1,7 +1,8 @@
 #pragma once
 
 #include <string>
-#include <unordered_map>
+#include <string_view>
+#include <vector>
 
 #include "engine/render/texture.h"
 
@@ -43,15 +44,27 @@ private:
 class SpriteAtlas final : public Asset {
 public:
     /// Null when it has none of exactly that name.
-    Sprite* GetSprite(const std::string& spriteName) const;
-    int SpriteCount() const { return int(sprites_.size()); }
+    Sprite* GetSprite(std::string_view spriteName) const;
+    int SpriteCount() const { return count_; }
+    /// Replaces one of the same name.
     void Add(Ref<Sprite> sprite);
 
     /// Ends its sprites too.
     void Destroy() override;
 
 private:
-    std::unordered_map<std::string, Ref<Sprite>> sprites_;
+    // Open addressing with the name inside the slot: a lookup in a large atlas touches one slot and the sprite's
+    // anchor, where a node-based map also walks a bucket's chain (see bench/atlas.cpp).
+    struct Slot {
+        size_t hash = 0;
+        Ref<Sprite> sprite;  ///< Unset in a free slot.
+        std::string name;
+    };
+
+    Slot* Probe(std::string_view spriteName, size_t hash) const;
+
+    mutable std::vector<Slot> slots_;  ///< A power of two in size, and never more than half full.
+    int count_ = 0;
 };
 
 }  // namespace engine

@@ -180,7 +180,11 @@ Value Stack::GetValue(int index) const {
         }
         default:
             if (const Box* box = BoxAt(index)) {
-                if (const auto* view = dynamic_cast<ListView*>(box->object.Get())) return view->ToTable();
+                if (const auto* view = dynamic_cast<ListView*>(box->object.Get())) {
+                    // The list of a destroyed object reads as that object does: null.
+                    if (view->OwnerExpired()) return Ref<Object>();
+                    return view->ToTable();
+                }
                 return box->object;
             }
     }

@@ -65,6 +65,7 @@ public:
         return !owner_.Expired() && owner_ == owner && &access == &access_;
     }
 
+    bool OwnerExpired() const { return owner_.Expired(); }
     int Count() const { return int(access_.size(List())); }
     /// Nil out of range.
     Value Get(int index) const;

@@ -10,7 +10,7 @@ ENGINE_COMPONENT(NetWork);
 void NetWork::Connect(const std::string& url, uint16_t port) {
     client_.reset();
     ShareResourceMode();
-    client_ = std::make_unique<Connection>(url, port, inbox_);
+    client_ = std::make_unique<Connection>(url, port, inbox_, reconnects_);
 }
 
 void NetWork::Disconnect() {

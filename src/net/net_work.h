@@ -68,6 +68,7 @@ private:
     void ShareResourceMode();
 
     std::shared_ptr<Inbox> inbox_ = std::make_shared<Inbox>();
+    std::shared_ptr<ReconnectCounter> reconnects_ = std::make_shared<ReconnectCounter>();
     Encoder encoder_;
     std::unique_ptr<Connection> client_;
     int isOnlineCheckTime = 0;

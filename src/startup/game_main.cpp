@@ -53,8 +53,9 @@ engine::SceneObject* GameMain::GetGameObj_DontRelease(const std::string& name) c
 }
 
 void GameMain::Awake() {
-    // Loading the first scene again brings a second one, which must not start the host over.
-    if (Instance) return GetObject().DestroyNow();
+    // Loading the first scene again brings a second one, which must not start the host over; nor may a second one in
+    // the same scene, which is made before the first has started.
+    if (s_Instance) return GetObject().DestroyNow();
     s_Instance = this;
     for (const auto& object : ListDontRelease) {
         if (object) object->KeepAcrossScenes();

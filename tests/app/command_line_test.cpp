@@ -43,6 +43,7 @@ TEST_F(CommandLine, TheExitStatusSaysHowItEnded) {
                  {"", {"--mode", "3"}, 1, "error: ab_Lua_Base == null"},
                  {"", {"--mode", "4"}, 2, "--mode"},
                  {"", {"--step", "nan"}, 2, "--step"},
+                 {"", {"--frames", "0"}, 2, "--frames: must be at least 1"},
                  {"", {"--unknown"}, 2, "--unknown"}};
     for (const auto& each : cases) {
         const harness::Outcome outcome = Play(each.main, each.options);
@@ -94,7 +95,8 @@ TEST_F(CommandLine, FolderRootsFollowThePlatform) {
          "jar:file://" + g + "/a.apk!/assets/ file:///" + d + "/gamehost/ "},
         {R"({"console": true})", "file:///" + d + "/gamehost/ out/maps/"},
         {R"({"editor": true, "mobile": true})", "file://" + here + "/Assets/StreamingAssets/ " + d + "/maps/"},
-        {R"({"editor": 1})", "error: game.json: editor: a boolean expected"}};
+        {R"({"editor": 1})", "error: game.json: editor: a boolean expected"},
+        {R"({"screen": {"width": 0}})", "error: game.json: screen: the screen cannot be 0 x 800"}};
     // The one script folder that does not move with the data path.
     harness::Write(data / "Android/Lua/Main.lua",
                    "print(Util.AppContentPath() .. ' ' .. Util.GetRelativePath() .. ' ' .. Util.GetDataPath('MAPS'))");

@@ -35,10 +35,14 @@ TEST_F(Packer, ReferencesBecomeDependenciesOrCopies) {
 }
 
 TEST_F(Packer, RefusesWhatWouldNotLoad) {
-    const char* cases[][3] = {{"NewRes/Bad.prefab", "{", "Assets/NewRes/Bad.prefab: not JSON"},
-                              {"NewRes/Lua.txt", "", "ab_lua, which is the host's own"},
-                              {"Editor/AssetsBundle/Self_B/UI_Note.txt", "", "ab_ui_note is in another group"}};
+    const char* cases[][3] = {
+        {"NewRes/Bad.prefab", "{", "Assets/NewRes/Bad.prefab: not JSON"},
+        {"NewRes/Lua.txt", "", "ab_lua, which is the host's own"},
+        {"Editor/AssetsBundle/Self_B/UI_Note.txt", "", "ab_ui_note is in another group"},
+        {"Scripts/Lua/main.lua", "",
+         "Assets/Scripts/Lua/main.lua: Assets/Scripts/Lua/Main.lua.txt differs from it only in case"}};
     Add("NewRes/UI/Note.txt", "");
+    Add("Scripts/Lua/Main.lua", "");
     for (auto [name, content, error] : cases) {
         Add(name, content);
         const auto outcome = harness::RunProgram({harness::ProgramPath("mirelake-pack"), source.Path(), out.Path()});

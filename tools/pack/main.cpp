@@ -12,8 +12,11 @@ int main(int argc, char** argv) {
     command.add_option("--server", server, "The resource server's folder to write as well");
     try {
         command.parse(argc, argv);
+    } catch (const CLI::Success& help) {
+        return command.exit(help);
     } catch (const CLI::ParseError& error) {
-        return command.exit(error) == 0 ? 0 : 2;
+        engine::LogError("{} (see --help)", error.what());
+        return 2;
     }
 
     const bool packed = engine::Guarded("mirelake-pack", [&] {

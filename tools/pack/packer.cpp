@@ -62,10 +62,18 @@ BundleGroup GroupOf(std::string_view name) {
     return BundleGroup::None;
 }
 
+/// The host finds entries without regard to case, so two that differ only in case would hide one another.
+void AddEntry(Bundle& bundle, const std::string& name, std::string content) {
+    const std::string lower = engine::ToLower(name);
+    for (const auto& [other, unused] : bundle.entries) {
+        if (other != name && engine::ToLower(other) == lower) throw Error("{} differs from it only in case", other);
+    }
+    bundle.entries[name] = std::move(content);
+}
+
 void AddFile(const std::string& name, std::string content, Bundles& bundles, SourceAssets& assets) {
     if (const std::string bundle = ScriptBundleOf(name); !bundle.empty()) {
-        bundles[bundle].entries[name + ".txt"] = std::move(content);
-        return;
+        return AddEntry(bundles[bundle], name + ".txt", std::move(content));
     }
 
     const bool isScene = name.ends_with(".scene");
@@ -88,7 +96,7 @@ void AddFile(const std::string& name, std::string content, Bundles& bundles, Sou
     if (reserved.contains(asset.bundle)) throw Error("its bundle would be {}, which is the host's own", asset.bundle);
     if (!isNew && bundle.group != group) throw Error("its bundle {} is in another group already", asset.bundle);
     bundle.group = group;
-    bundle.entries[name] = std::move(content);
+    AddEntry(bundle, name, std::move(content));
     if (auto [other, added] = assets.emplace(engine::ToLower(path), std::move(asset)); !added) {
         throw Error("{} has the same asset path", other->second.entry);
     }

@@ -7,6 +7,8 @@ namespace {
 
 // As deep as the library's parser goes; it also ends a table that contains itself.
 constexpr int kMaxDepth = 100;
+// An error names the fields down to this depth, and marks that it has left out those below.
+constexpr int kNamedDepth = 8;
 
 }  // namespace
 
@@ -21,7 +23,8 @@ void Tables::Read(int table, proto::Message& message, int depth) {
         try {
             if (!lua_isnil(state_, -1)) ReadField(stack_.Top(), message, field, depth);
         } catch (const Error& error) {
-            throw Error("{}: {}", field.name(), error.what());
+            if (depth > kNamedDepth) throw;
+            throw Error("{}: {}{}", field.name(), depth == kNamedDepth ? "...: " : "", error.what());
         }
     }
 }

@@ -18,16 +18,13 @@ namespace asio = boost::asio;
 using asio::ip::tcp;
 using boost::system::error_code;
 
-/// Counts down from 5 across connections; a good connect does not reset it. For the socket thread.
-int m_nReconnectCount = 0;
-
 }  // namespace
 
 /// Kept alive by its pending operations. Unless noted, a member belongs to the socket thread.
 class Connection::Socket : public std::enable_shared_from_this<Socket> {
 public:
-    Socket(std::string host, uint16_t port, std::shared_ptr<Inbox> inbox)
-        : host_(std::move(host)), port_(port), inbox_(std::move(inbox)) {}
+    Socket(std::string host, uint16_t port, std::shared_ptr<Inbox> inbox, std::shared_ptr<ReconnectCounter> reconnects)
+        : host_(std::move(host)), port_(port), inbox_(std::move(inbox)), reconnects_(std::move(reconnects)) {}
 
     /// Any thread. Nothing leads out of `Closed`.
     std::atomic<Phase> phase = Phase::Connecting;
@@ -85,9 +82,7 @@ private:
     }
 
     void Retry() {
-        m_nReconnectCount = m_nReconnectCount <= 0 ? 5 : m_nReconnectCount - 1;
-        if (m_nReconnectCount == 0) return engine::LogInfo("重连5次失败");
-        Connect();
+        if (reconnects_->Retry()) Connect();
     }
 
     void Read() {
@@ -141,6 +136,7 @@ private:
     const std::string host_;
     const uint16_t port_;
     const std::shared_ptr<Inbox> inbox_;
+    const std::shared_ptr<ReconnectCounter> reconnects_;
 
     tcp::resolver resolver_{SocketThread()};
     tcp::socket socket_{SocketThread()};
@@ -153,8 +149,16 @@ private:
     std::string sendList_;  ///< Frames since the last flush.
 };
 
-Connection::Connection(std::string host, uint16_t port, std::shared_ptr<Inbox> inbox)
-    : socket_(std::make_shared<Socket>(std::move(host), port, std::move(inbox))) {
+bool ReconnectCounter::Retry() {
+    m_nReconnectCount = m_nReconnectCount <= 0 ? 5 : m_nReconnectCount - 1;
+    if (m_nReconnectCount > 0) return true;
+    engine::LogInfo("重连5次失败");
+    return false;
+}
+
+Connection::Connection(std::string host, uint16_t port, std::shared_ptr<Inbox> inbox,
+                       std::shared_ptr<ReconnectCounter> reconnects)
+    : socket_(std::make_shared<Socket>(std::move(host), port, std::move(inbox), std::move(reconnects))) {
     asio::post(SocketThread(), [socket = socket_] { socket->Connect(); });
 }
 

@@ -9,6 +9,18 @@
 
 namespace GameHost {
 
+/// Counts the connects begun again after one that completed without a connection: five, then a log line and no more.
+/// A good connect does not reset it, so a later failure begins five more. One to a `NetWork`, shared by its
+/// connections; for the socket thread.
+class ReconnectCounter {
+public:
+    /// Whether to connect again.
+    bool Retry();
+
+private:
+    int m_nReconnectCount = 0;
+};
+
 /// One TCP connection to the game server, from the connect to the close that its destruction is. It shares no socket,
 /// buffer or queue with the next one, which its late completions therefore cannot touch. For the main thread.
 class Connection {
@@ -22,7 +34,8 @@ public:
 
     static inline std::atomic<double> BytesSent = 0, BytesReceived = 0;
 
-    Connection(std::string host, uint16_t port, std::shared_ptr<Inbox> inbox);
+    Connection(std::string host, uint16_t port, std::shared_ptr<Inbox> inbox,
+               std::shared_ptr<ReconnectCounter> reconnects);
     ~Connection();
     Connection(const Connection&) = delete;
     Connection& operator=(const Connection&) = delete;

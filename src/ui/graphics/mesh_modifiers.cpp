@@ -60,7 +60,7 @@ void Gradient::ModifyMesh(engine::VertexList& mesh) {
 void TextSpacing::ModifyMesh(engine::VertexList& mesh) {
     if (!IsActiveAndEnabled() || (spacing_x == 0 && spacing_y == 0)) return;
     const std::vector<Vertex> unmoved = mesh.vertices;
-    float lineStart = 0;
+    float lineStart = 0, previousLeft = 0;
     std::optional<float> blankStartY;
     int line = -1, column = 0;
     // Two triangles to a character.
@@ -73,7 +73,11 @@ void TextSpacing::ModifyMesh(engine::VertexList& mesh) {
         }
         // Mark-up takes no room, so what follows it at a line's start is no further right, yet on the same line.
         const bool besideBlank = blankStartY && high.y >= *blankStartY;
-        if (line < 0 || (low.x <= lineStart && !besideBlank)) {
+        // A line starts where the pen goes back: left of the last line's start, or of the character before. A line
+        // that starts further right than the last (a wider first letter's bearing, or centred text) is caught so.
+        const bool wentBack = low.x <= lineStart || low.x < previousLeft;
+        previousLeft = low.x;
+        if (line < 0 || (wentBack && !besideBlank)) {
             ++line;
             lineStart = low.x;
             blankStartY = low == high ? std::optional(low.y) : std::nullopt;

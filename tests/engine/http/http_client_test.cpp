@@ -40,10 +40,13 @@ TEST_F(Http, FailuresAreToldApartAndQuoteNothing) {
     server.Script("/reset", {{.fault = "reset"}});
     server.Script("/hold", {{.fault = "hold"}});
     server.Script("/file", {{.status = 302, .headers = {{"Location", "file:///secret"}}}});
+    const std::string tooLarge = std::to_string(HttpClient::kLargestBody + 1);
+    server.Script("/large", {{.body = "secret", .headers = {{"Content-Length", tooLarge}}, .fault = "unsized"}});
     const std::pair<HttpRequest, HttpFailure> cases[] = {
         {{server.Url("/cut")}, HttpFailure::Connection},
         {{server.Url("/reset?secret")}, HttpFailure::Connection},
         {{server.Url("/file")}, HttpFailure::Refused},
+        {{server.Url("/large")}, HttpFailure::Refused},
         {{"file:///secret"}, HttpFailure::Refused},
         {{""}, HttpFailure::Refused},
         {{server.Url(), "GET", {{"A", "secret\r\nB: c"}}}, HttpFailure::Refused},

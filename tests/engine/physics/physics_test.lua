@@ -96,6 +96,29 @@ Test("a trigger reports what passes through, and may destroy it", function()
     ExpectEqual({ IsNull(ball), #heard }, { true, 4 })
 end)
 
+Test("a kinematic body that a script moves pushes and carries bodies, passes colliders, and is heard", function()
+    local lift = object("lift", { 0, 0, 0 }, { type = "BoxCollider", size = { 4, 1, 4 } }, { type = "RigidBody", isKinematic = true })
+    local crate = object("crate", { 0, 1, 0 }, { type = "BoxCollider" }, { type = "RigidBody" })
+    local shelf = object("shelf", { 1.5, 1.5, 0 }, { type = "BoxCollider", size = { 1, 0.2, 1 } })
+    local gate = object("gate", { -1.5, 2, 0 }, { type = "BoxCollider", isTrigger = true })
+    local paddle = object("paddle", { -2, 5, 0 }, { type = "BoxCollider" }, { type = "RigidBody", isKinematic = true })
+    local ball = object("ball", { 0, 5, 0 }, { type = "SphereCollider" }, { type = "RigidBody", useGravity = false, drag = 5 })
+    local liftHeard, shelfHeard, gateHeard, paddleHeard, ballHeard = listen(lift), listen(shelf), listen(gate), listen(paddle), listen(ball)
+    Routine.WaitFrames(5)
+    local gaps = { 9, 9 }
+    for step = 1, 40 do
+        lift.transform.position = lift.transform.position + Vec3(0, 0.05, 0)
+        paddle.transform.position = paddle.transform.position + Vec3(0.1, 0, 0)
+        Routine.WaitFrames(1)
+        gaps[1] = math.min(gaps[1], crate.transform.position.y - lift.transform.position.y)
+        gaps[2] = math.min(gaps[2], ball.transform.position.x - paddle.transform.position.x)
+    end
+    ExpectNear({ gaps[1], gaps[2], crate.transform.position.y, ball.transform.position.x }, { 1, 1, 3, 3 }, 0.02,
+        "neither sinks into the other")
+    ExpectEqual({ liftHeard[1], paddleHeard[1], ballHeard[1], shelfHeard, gateHeard },
+        { "CollisionEnter crate", "CollisionEnter ball", "CollisionEnter paddle", {}, { "TriggerEnter lift", "TriggerStay lift" } })
+end)
+
 Test("a 2D trigger follows turned boxes at any depth", function()
     local heard = listen(object("slot", { 0, 0, 0 }, { type = "BoxCollider2D", isTrigger = true }))
     local bar = object("bar", { 0, 2, 30 }, { type = "BoxCollider2D", size = { 4, 0.2 } })

@@ -1,3 +1,4 @@
+#include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/asset_store.h"
@@ -197,6 +198,31 @@ TEST_F(Render, AnAtlasIsTheSameLooseAndPacked) {
     const pack::Bundle packed = pack::CollectBundles(data.Path()).at("ab_atlas_main");
     EXPECT_TRUE(packed.dependencies.empty());
     check(Open(packed.entries), "Assets/NewRes/Atlas/Main.spriteatlas");
+}
+
+TEST_F(Render, AnAtlasFindsEachOfManySpritesByItsExactName) {
+    const Ref<Texture> texture = Texture::Decode(Png(4, 4, kRed));
+    const auto sprite = [&](const std::string& name, float x) {
+        Ref<Sprite> made = New<Sprite>(texture, Rect::FromCorners(Vec2(x, 0), Vec2(x + 1, 1)));
+        made->name = name;
+        return made;
+    };
+    const Ref<SpriteAtlas> atlas = New<SpriteAtlas>();
+    EXPECT_FALSE(atlas->GetSprite("a"));
+    for (int i = 0; i < 1000; ++i) atlas->Add(sprite(fmt::format("s{}", i), 0));
+    atlas->Add(sprite("s7", 2));
+    EXPECT_EQ(atlas->SpriteCount(), 1000);
+    for (int i = 0; i < 1000; ++i) ASSERT_EQ(atlas->GetSprite(fmt::format("s{}", i))->name, fmt::format("s{}", i));
+    EXPECT_EQ(atlas->GetSprite("s7")->GetRect().x, 2) << "a later sprite of the same name replaces the first";
+    for (const char* missing : {"", "S1", "s1000", "s1 "}) EXPECT_FALSE(atlas->GetSprite(missing)) << missing;
+
+    Sprite* first = atlas->GetSprite("s1");
+    first->Destroy();
+    EXPECT_FALSE(atlas->GetSprite("s1"));
+    const Ref<Sprite> second = atlas->GetSprite("s2");
+    EXPECT_TRUE(second);
+    atlas->Destroy();
+    EXPECT_FALSE(second) << "an atlas ends its sprites";
 }
 
 TEST_F(Render, ATaggedSpriteAsksForItsAtlasOnceWhenFirstLookedAt) {

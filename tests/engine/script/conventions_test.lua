@@ -61,6 +61,13 @@ Test("a host list is live and counted from 1", function()
     ExpectEqual(#list, 3, "a refused list changes nothing")
     list:Clear()
     ExpectEqual(#ResourceManager.s_configPaths, 0)
+
+    local net = SceneObject("owner"):AddComponent("NetWork")
+    local owned = net.cacheMsgList
+    SceneObject.Destroy(net.object)
+    Routine.WaitFrames(1)
+    assert(IsNull(owned), "the list of a destroyed object is null")
+    ExpectError("the list's object was destroyed", function() return #owned end)
 end)
 
 Test("values cross into the host and back as they are", function()
@@ -81,6 +88,16 @@ Test("vectors, rotations and colours have their operators", function()
     local transform = Build { rotation = { 10, 20, 30 } }.transform
     assert(transform.rotation == Quat.Euler(10, 20, 30))
     ExpectEqual(tostring(transform.localScale + Vec3.up), "(1.00, 2.00, 1.00)")
+    local wrong = {
+        { "Vec3 +: a Vec3 expected, got number", function() return Vec3.one + 1 end },
+        { "Vec2 *: a Vec2 or a number expected, got nil", function() return Vec2.one * nil end },
+        { "Color /: a Color or a number expected, got string", function() return Color.red / "2" end },
+        { "Quat *: a Quat or a number expected, got boolean", function() return true * Quat.identity end },
+    }
+    for _, case in ipairs(wrong) do
+        ExpectError(case[1], case[2])
+        ExpectError("conventions_test.lua:", case[2])
+    end
 end)
 
 Test("a failing listener is logged with its traceback, and the others go on", function()

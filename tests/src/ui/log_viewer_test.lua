@@ -1,6 +1,6 @@
 local UI = dofile(Testing.SourcePath("tests/engine/ui/screen.lua"))
 
-local function Panel() return SceneObject.Find("LogViewer/Log") end
+local function Panel() return SceneObject.Find("GameMain/Log") end
 
 --- Two and a half turns of an ellipse, which without a height is scrubbing.
 local function Circle(height)

@@ -22,15 +22,42 @@ Test("a link is blue, and is clicked on each line that it covers", function()
     ExpectEqual(#clicks, 3)
 end)
 
+Test("a link after blanks and a line break is still found where it is drawn", function()
+    -- Links count four vertices to every character before them, blank ones included.
+    local label = UI.Put(0, 0, 300, 300, { { type = "SuperLinkText", fontSize = 40, text = "十 十\n\n十<a href=x>十 十</a>" } })
+        :GetComponent("SuperLinkText")
+    local clicks, record = Recorder()
+    label.onHrefClick:Add(record)
+    local mesh, blue = label:GetMesh(), 0
+    for i = 1, #mesh.positions, 4 do
+        if mesh.colors[i] == Color.blue and mesh.positions[i + 2].x > mesh.positions[i].x then
+            local middle = (mesh.positions[i] + mesh.positions[i + 2]) / 2
+            UI.Tap(middle.x, middle.y)
+            blue = blue + 1
+        end
+    end
+    ExpectEqual({ blue, clicks }, { 2, { "x", "x" } })
+    ExpectLog("超链接信息：x", 2)
+end)
+
 Test("spacing grows with the column and the line", function()
-    local function Corners(spacing)
-        return UI.Put(0, 0, 300, 200, { { type = "Text", text = "十十十\n十十" }, spacing }):GetComponent("Text"):GetMesh().positions
+    local function Corners(text, alignment, spacing)
+        local label = { type = "Text", text = text, alignment = alignment }
+        return UI.Put(0, 0, 300, 200, { label, spacing }):GetComponent("Text"):GetMesh().positions
     end
-    local plain, spaced, shifts = Corners(), Corners { type = "TextSpacing", spacing_x = 5, spacing_y = 7 }, {}
-    for i = 1, #plain, 4 do
-        if plain[i + 2].x > plain[i].x then shifts[#shifts + 1] = { spaced[i + 2].x - plain[i + 2].x, spaced[i + 2].y - plain[i + 2].y } end
+    -- Lines that start further right than the one before: a letter with a wider bearing, and centred text.
+    for _, case in ipairs {
+        { "十十十\n十十", "UpperLeft", { { 0, 0 }, { 5, 0 }, { 10, 0 }, { 0, -7 }, { 5, -7 } } },
+        { "AB\nFG\nKL", "UpperLeft", { { 0, 0 }, { 5, 0 }, { 0, -7 }, { 5, -7 }, { 0, -14 }, { 5, -14 } } },
+        { "十十十\n十", "UpperCenter", { { 0, 0 }, { 5, 0 }, { 10, 0 }, { 0, -7 } } },
+    } do
+        local plain, shifts = Corners(case[1], case[2]), {}
+        local spaced = Corners(case[1], case[2], { type = "TextSpacing", spacing_x = 5, spacing_y = 7 })
+        for i = 1, #plain, 4 do
+            if plain[i + 2].x > plain[i].x then shifts[#shifts + 1] = { spaced[i + 2].x - plain[i + 2].x, spaced[i + 2].y - plain[i + 2].y } end
+        end
+        ExpectNear(shifts, case[3], 0.01, case[1])
     end
-    ExpectNear(shifts, { { 0, 0 }, { 5, 0 }, { 10, 0 }, { 0, -7 }, { 5, -7 } })
 
     local tagged = UI.Put(0, 0, 300, 200, { { type = "Text", text = "<b>A</b>\n<b>A</b>" }, { type = "TextSpacing", spacing_y = 7 } })
     spaced = tagged:GetComponent("Text"):GetMesh().positions

@@ -1,4 +1,5 @@
-// What the sanitizers must know about the libraries that tests load.
+// What the sanitizers must know about the libraries that the host and its tests load. Only a sanitizer's runtime
+// calls these; every program links them, so that a sanitized host leak-checks as its tests do.
 
 // GCC 12's runtime can misjudge where a loaded library's thread-local data lies, and its leak check then crashes.
 // Nothing that the host accepts is larger than 1 GiB.
