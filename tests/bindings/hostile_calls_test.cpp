@@ -117,7 +117,11 @@ int StartLoopbackServer() {
         };
         for (size_t count = 0;; ++count) {
             const int connection = accept4(server, nullptr, nullptr, SOCK_CLOEXEC);
-            if (connection < 0) continue;
+            if (connection < 0) {
+                // Out of descriptors, say, which the calls may well be.
+                std::this_thread::sleep_for(10ms);
+                continue;
+            }
             const timeval patience{.tv_sec = 1, .tv_usec = 0};
             setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
             char request[4096];
