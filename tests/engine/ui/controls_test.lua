@@ -82,3 +82,18 @@ Test("a dropdown opens over the screen and takes the row that is clicked", funct
     Tap(50, 425)
     ExpectEqual({ values, dropdown.isOpen, dropdown:GetComponent("UIRect"):GetChild(0):GetComponent("Text").text }, { { 2 }, false, "c" })
 end)
+
+Test("a dropdown shows its value at once when scripts give it new options, and not for a change in place", function()
+    local dropdown = Put(0, 500, 100, 30, { image, { type = "Dropdown" } }, { Box(0, 0, 100, 30, { { type = "Text" } }) })
+        :GetComponent("Dropdown")
+    local caption = dropdown:GetComponent("UIRect"):GetChild(0):GetComponent("Text")
+    dropdown.options = { "a", "b", "c" }
+    local shown = { caption.text }
+    dropdown.value = 2
+    dropdown.options = { "x", "y" }
+    shown[2] = caption.text
+    dropdown.options:Add("z")
+    shown[3] = caption.text
+    dropdown:RefreshShownValue()
+    ExpectEqual({ shown[1], shown[2], shown[3], caption.text, dropdown.value }, { "a", "y", "y", "z", 2 })
+end)
