@@ -18,9 +18,17 @@ void UIChatScrollView::Awake() {
     scrollRect->vertical = true;
     scrollRect->movementType = engine::MovementType::Elastic;
     scrollRect->onValueChanged.Add(this, [this](engine::Vec2) { Refresh(); });
+    // A view that scripts add gets its template afterwards.
+    if (itemTemplet) PrepareTemplate(*itemTemplet);
+}
 
+void UIChatScrollView::SetItemTemplet(UIRect* item) {
+    itemTemplet = item;
+    if (item) PrepareTemplate(*item);
+}
+
+void UIChatScrollView::PrepareTemplate(UIRect& item) {
     // It stays active, to be measured, just off the screen.
-    UIRect& item = *itemTemplet;
     item.GetObject().SetActive(true);
     item.SetPivot({0, 1});
     item.SetAnchorMin({item.AnchorMin().x, 1});
