@@ -55,7 +55,6 @@ public:
     Ref<TargetData> TargetSource;
 
     bool IsLoaded() const { return pattern_ != nullptr; }
-    bool IsTracked() const { return tracked_; }
 
     /// Takes a PNG or JPEG file's bytes in the next frame, unless another load comes first. A failure is logged.
     void LoadImageBuffer(std::string bytes, engine::ImageFileSource source);

@@ -67,7 +67,6 @@ public:
     Vec2 Wheel() const { return wheel_; }
     /// A locked cursor is hidden and stays where it is.
     void SetCursorLocked(bool locked);
-    bool IsCursorLocked() const { return cursorLocked_; }
 
     bool IsHeld(MouseButton button) const { return buttons_.held.contains(button); }
     bool WentDown(MouseButton button) const { return buttons_.down.contains(button); }

@@ -30,14 +30,6 @@ Material& Material::BuiltIn(std::string_view shaderName) {
 
 Ref<Material> Material::Copy() const { return New<Material>(*this); }
 
-void Material::CopyPropertiesFrom(const Material& other) {
-    numbers_ = other.numbers_;
-    textures_ = other.textures_;
-    keywords_ = other.keywords_;
-    tags_ = other.tags_;
-    queue_ = other.queue_;
-}
-
 bool Material::HasProperty(std::string_view property) const {
     return numbers_.contains(property) || textures_.contains(property) || (shader && shader->Declares(property));
 }

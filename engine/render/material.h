@@ -37,8 +37,6 @@ public:
     /// The shared material of a built-in shader. Throws `Error` when there is no such shader.
     static Material& BuiltIn(std::string_view shaderName);
     Ref<Material> Copy() const;
-    /// All but name and shader.
-    void CopyPropertiesFrom(const Material& other);
 
     Ref<Shader> shader;  ///< Without one it draws magenta.
 

@@ -107,7 +107,6 @@ void Runtime::Frame(double seconds) {
     for (int step = 0; step < fixedSteps; ++step) {
         s.world.FixedUpdate();
         s.physics.Step();
-        s.scheduler.Resume(Wait::Phase::AfterFixedStep);
     }
     Time::deltaTime = deltaTime;
 

@@ -27,8 +27,6 @@ Wait Until(std::function<bool()> condition) { return {.condition = std::move(con
 
 Wait EndOfFrame() { return {.phase = Wait::Phase::EndOfFrame}; }
 
-Wait FixedStep() { return {.phase = Wait::Phase::AfterFixedStep}; }
-
 RoutineRun::~RoutineRun() {
     if (frame_) frame_.destroy();
 }

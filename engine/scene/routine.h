@@ -14,7 +14,7 @@ class Routine;
 
 /// When a waiting routine goes on. Made by the functions below and given to `co_await`.
 struct Wait {
-    enum class Phase { AfterUpdate, AfterFixedStep, EndOfFrame };
+    enum class Phase { AfterUpdate, EndOfFrame };
 
     Phase phase = Phase::AfterUpdate;
     int64_t frame = 0;
@@ -32,7 +32,6 @@ Wait UnscaledSeconds(double seconds);
 Wait Until(std::function<bool()> condition);
 /// After drawing; in the next frame for a routine that is already there.
 Wait EndOfFrame();
-Wait FixedStep();
 
 /// One run of a routine: what is kept to stop it or to wait for it. Dropping it does not stop the routine.
 class RoutineRun final : public Object {

@@ -27,7 +27,6 @@ public:
         Change(style_.*member, std::move(value));
     }
     float FontSize() const { return style_.fontSize; }
-    void SetFontSize(float size) { Set<&TextStyle::fontSize>(size); }
     void SetAlignment(TextAnchor alignment) { Set<&TextStyle::alignment>(alignment); }
     RichTextAlignment GetRichAlignment() const;
     /// Takes any number: a column or row that `RichTextAlignment` does not have counts as left, or as the middle.

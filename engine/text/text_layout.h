@@ -19,7 +19,6 @@ public:
 
     /// What all its lines need, in whole units. An empty text has one line.
     Vec2 Size() const { return glm::ceil(size_); }
-    int LineCount() const { return int(lines_.size()); }
     /// Where a caret before that character stands: as high as its line, and of no width.
     Rect Caret(int index) const;
     /// The index of the caret that is nearest to a point.

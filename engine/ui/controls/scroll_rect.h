@@ -34,7 +34,6 @@ public:
     void SetNormalizedPosition(Vec2 position);
     void SetNormalizedPositionAlong(int axis, float position);
     void StopMovement() { velocity = Vec2(0); }
-    bool IsDragging() const { return dragging_; }
     UIRect& View() const { return viewport ? *viewport : GetUIRect(); }
 
     void Describe(Fields& fields) override;

@@ -20,8 +20,9 @@ protected:
         GTEST_SKIP() << "ThreadSanitizer cannot see the VM's own locks";
 #endif
         const std::string sources = harness::SourcePath("tests/src/platform/java/");
-        const auto compiled = harness::RunProgram({MIRELAKE_JDK "/bin/javac", "-encoding", "UTF-8", "-d",
-                                                   classes_.Path(), sources + "Player.java", sources + "UHelper.java"});
+        const std::string javac = MIRELAKE_JDK "/bin/javac";
+        const auto compiled = harness::RunProgram(
+            {javac, "-encoding", "UTF-8", "-d", classes_.Path(), sources + "Player.java", sources + "UHelper.java"});
         ASSERT_EQ(compiled.status, 0) << compiled.output;
         // As on a phone, the thread that loads the host is not the one that runs it.
         std::thread([this] { LoadVm(); }).join();
