@@ -4,7 +4,10 @@
 local values = assert(loadstring(Testing.ReadFile(Testing.SourcePath "tests/bindings/hostile_values.lua")))()
 local random = math.random
 
--- What the JIT compiler takes on differs from run to run, and this version has got `...` wrong in `perform`.
+-- With the JIT compiler on, LuaJIT 2.1.0-beta3 (2022) has handed setters a function in place of the number that
+-- `holder[name] = ...` in `perform` assigns: after the calls before them in their host, EntityInfo's fields are then
+-- always refused, though not when called alone. The C function gets the function through the VM's own API, so the
+-- fault is the compiler's, not the binder's.
 jit.off()
 
 --- Also takes a list whose owner is gone, any use of which is an error.
@@ -191,7 +194,7 @@ function sound(type)
     if form == "Optional" and random(6) == 1 then return nil end
     if form == "Optional" or form == "Union" then return sound(pick(parts)) end
     if form == "Function" then return remember end
-    if form == "Array" then return listOf(parts[1], pick { 1, 2, 3, 3, 4 }) end
+    if form == "Array" then return listOf(parts[1], pick { 1, 2, 3, 3, 4, 16 }) end -- 16 pixels in a texture of 4 x 4
     if form == "Table" then return { [sound(parts[1]) or 1] = sound(parts[2]) } end
     local class = classes[type.name]
     if class and #class.values > 0 then return pick(class.values) end
@@ -263,6 +266,11 @@ function invoke(call)
     if member.kind == "method" and not member.method then
         member.method = select(2, pcall(function() return call.self[member.name] end))
         if type(member.method) ~= "function" then member.method = nil end
+    end
+    if call.inRoutine then
+        -- The call may wait, so its results come later, if ever.
+        local function run(...) remember(select(2, pcall(perform, ...))) end
+        return pcall(Routine.Start, run, member, call.self, unpack(call.arguments, 1, call.arguments.n))
     end
     local results = { pcall(perform, member, call.self, unpack(call.arguments, 1, call.arguments.n)) }
     remember(unpack(results, 2, 5))
@@ -358,6 +366,7 @@ local function search(member, overload, tries)
         ok, refusal = invoke(call)
         if not ok then
             supply(call, refusal)
+            call.inRoutine = tostring(refusal):find "Routine%.Start" ~= nil
             coroutine.yield(true, false)
             ok, refusal = invoke(call)
         end
@@ -369,13 +378,13 @@ end
 local function attack(member)
     local count = 0
     for _, overload in ipairs(member.overloads) do
-        local base, refusal = search(member, overload, 12)
+        local base, refusal = search(member, overload, 24)
         if refusal then print(("Always refused: %s.%s (%s)"):format(member.class, member.name, refusal)) end
         for _, spoil in ipairs(attacks(member, overload)) do
             if random(2) == 1 then stir(member, not IsNull(base.self) and base.self or nil) end
             if not isIntact(base) or random(6) == 1 then base = search(member, overload, refusal and 1 or 4) end
             local arguments = { n = base.arguments.n, unpack(base.arguments, 1, base.arguments.n) }
-            local call = { member = member, self = base.self, arguments = arguments }
+            local call = { member = member, self = base.self, arguments = arguments, inRoutine = base.inRoutine }
             current = call
             spoil(call)
             if random(8) == 1 then Routine.Start(invoke, call) else invoke(call) end
@@ -407,10 +416,12 @@ local function index(classList)
     end
 end
 
--- Given the classes, it gives a function that takes a member. That gives one to call before each frame, which says
+-- Given the classes, and texts that some members need (addresses, files, image bytes), it gives a function that takes
+-- a member. That gives one to call before each frame, which says
 -- whether there is more to do, and whether the frame should be drawn.
-return function(descriptions, seed)
+return function(descriptions, seed, texts)
     index(descriptions)
+    for _, text in ipairs(texts) do table.insert(values.string.sound, text) end
     return function(member)
         local hash = seed
         for _, byte in ipairs { (member.class .. member.name .. member.kind):byte(1, -1) } do hash = (hash * 31 + byte) % 2 ^ 31 end

@@ -3,9 +3,12 @@
 //
 // MIRELAKE_HOSTILE_CLASS keeps to the hosts that call one class, and MIRELAKE_HOSTILE_SEED tries other arguments.
 
+#include <arpa/inet.h>
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <netinet/in.h>
 #include <sys/mman.h>
+#include <sys/socket.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -21,6 +24,7 @@
 #include "engine/base/random.h"
 #include "engine/base/strings.h"
 #include "engine/render/render_system.h"
+#include "engine/render/texture.h"
 #include "engine/script/vm.h"
 #include "tests/fuzz/targets.h"
 #include "tests/harness/confinement.h"
@@ -90,6 +94,46 @@ Value Describe(const Binder& binder, const BoundClass& boundClass) {
                       {"values", values}};
 }
 
+/// A server on the loopback address for the members that connect: it answers each connection with the next of some
+/// replies, sound and broken, and closes it. Its thread is left to the end of the process.
+int StartLoopbackServer() {
+    const int server = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}, .sin_zero = {}};
+    socklen_t size = sizeof address;
+    if (server < 0 || bind(server, reinterpret_cast<sockaddr*>(&address), size) != 0 || listen(server, 16) != 0 ||
+        getsockname(server, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+        throw Error("no loopback server: {}", strerror(errno));
+    }
+    std::thread([server] {
+        static const std::string_view replies[] = {
+            "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nHero\n",
+            "",
+            "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+            "Sec-WebSocket-Accept: x\r\n\r\n\x81\x7f\xff\xff\xff\xff\xff\xff\xff\xff",
+            "HTTP/1.1 200 OK\r\nContent-Length: 99999999999\r\n\r\n{\"a\": [",
+            "HTTP/1.1 302 Found\r\nLocation: /Hero\r\nContent-Length: 0\r\n\r\n",
+            "HTTP/1.1 500 Internal Server Error\r\nTransfer-Encoding: chunked\r\n\r\nfffffffff\r\n",
+            "\x16\x03\x01\x00\x05hello",
+        };
+        for (size_t count = 0;; ++count) {
+            const int connection = accept4(server, nullptr, nullptr, SOCK_CLOEXEC);
+            if (connection < 0) {
+                // Out of descriptors, say, which the calls may well be.
+                std::this_thread::sleep_for(10ms);
+                continue;
+            }
+            const timeval patience{.tv_sec = 1, .tv_usec = 0};
+            setsockopt(connection, SOL_SOCKET, SO_RCVTIMEO, &patience, sizeof patience);
+            char request[4096];
+            [[maybe_unused]] const auto received = recv(connection, request, sizeof request, 0);
+            const std::string_view reply = replies[count % std::size(replies)];
+            [[maybe_unused]] const auto sent = send(connection, reply.data(), reply.size(), MSG_NOSIGNAL);
+            close(connection);
+        }
+    }).detach();
+    return ntohs(address.sin_port);
+}
+
 /// What a calling process shares with the one that watches it.
 struct Progress {
     std::atomic<size_t> begun;  ///< Members.
@@ -138,25 +182,34 @@ private:
         const int log = open((folder / "log").c_str(), O_WRONLY | O_CREAT, 0600);
         dup2(log, STDOUT_FILENO);
         dup2(log, STDERR_FILENO);
-        std::exit(!Guarded("the test", [&] {
-            harness::Confine(folder.Path());
-            CallInOneHost(members);
-        }));
+        std::exit(!Guarded("the test", [&] { CallInOneHost(members, harness::Confine(folder.Path(), true)); }));
     }
 
-    /// Stops early when a call has closed the VM.
-    void CallInOneHost(Members members) {
+    /// Stops early when a call has closed the VM. `hasLoopback`: whether it may listen and connect on the loopback
+    /// address.
+    void CallInOneHost(Members members, bool hasLoopback) {
         harness::TestHost host;
         harness::Write(host.game / "Resources/Hero.mp3", sound_);
         harness::Write(host.game / "Resources/Hero.avi", film_);
         harness::Write(host.game / "Scripts/Lua/Hero.lua", "return {}");
         harness::Write(host.game / "Scenes/Hero.scene", R"({"objects": [{"name": "RootUI", "children": [
             {"name": "CanvasBase", "components": [{"type": "Canvas"}]}]}, {"components": [{"type": "Camera"}]}]})");
+        const std::string picture = New<Texture>(4, 4)->EncodeToPng();
+        harness::Write(host.game / "Hero.png", picture);
+        harness::Write(host.game / "Hero.txt", "Hero");
         fuzz::StartFurnished(host);
         const int seed = std::stoi(Variable("MIRELAKE_HOSTILE_SEED", "1"));
         Random::Seed(seed);
         const ScriptRef load = FunctionIn(host.Lua(ReadFile(harness::SourcePath("tests/bindings/hostile_calls.lua"))));
-        const Value setup[] = {descriptions_, seed};
+        // Texts that some members need to get past their checks.
+        Values texts = {picture, host.game / "Hero.png", host.game / "Hero.txt"};
+        if (hasLoopback) {
+            const std::string server = fmt::format("127.0.0.1:{}/Hero", StartLoopbackServer());
+            texts.insert(texts.end(), {"ws://" + server, "http://" + server});
+        } else {
+            LogWarning("No network of its own, so the members that connect fail at once");
+        }
+        const Value setup[] = {descriptions_, seed, texts};
         const ScriptRef plan = FunctionIn(load->Call(setup).value().at(0));
         // The script prints each call before it makes it.
         const LogListener listener([&](LogLevel, std::string_view line) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 #include <random>
+#include <vector>
 
 #include "engine/assets/zip_archive.h"
 #include "engine/render/texture.h"
@@ -98,7 +99,7 @@ std::string Mutated(const std::string& input) {
 
 }  // namespace
 
-extern "C" int LLVMFuzzerInitialize(int*, char***) {
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     const char* name = std::getenv("MIRELAKE_FUZZ_TARGET");
     for (const fuzz::Target& each : fuzz::Targets()) {
         if (name && std::string_view(name) == each.name) target = each;
@@ -112,6 +113,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
         // Never destroyed: libFuzzer leaves by `exit`, when what the host stands on may be gone.
         static auto* host = new harness::TestHost;
         fuzz::StartFurnished(*host);
+        // The leak check is off below, but libFuzzer would still run again every input that freed less than it
+        // allocated, to look for leaks in vain: with a host that is nearly every input.
+        static std::vector<char*> words(*argv, *argv + *argc);
+        static char noLeakCheck[] = "-detect_leaks=0";
+        words.insert(words.begin() + 1, noLeakCheck);
+        words.push_back(nullptr);
+        *argc = int(words.size() - 1);
+        *argv = words.data();
     }
     return 0;
 }

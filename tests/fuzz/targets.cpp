@@ -128,13 +128,21 @@ void Show(SceneObject& original) {
 }
 
 void ReadBundle(std::string_view input) {
+    // Looked up once: for every name of every input, this took a tenth of the time.
+    static const auto kinds = [] {
+        std::vector<std::pair<const char*, const ObjectType*>> kinds;
+        for (const char* kind : {"TextAsset", "Texture", "Sprite", "SpriteAtlas", "Material", "Shader", "Mesh", "Font",
+                                 "SdfFont", "TextSpriteAsset", "SkeletonData", "AnimationClip", "AnimatorController"}) {
+            kinds.emplace_back(kind, Vm::Get().Bindings().Find(kind)->type);
+        }
+        return kinds;
+    }();
     const Ref<AssetBundle> bundle = AssetBundle::OpenBytes("fuzzed", ArchiveOf(input));
     if (!bundle) return;
     for (const std::string& name : bundle->Names()) {
         const std::string extension(Extension(name));
-        for (const char* kind : {"TextAsset", "Texture", "Sprite", "SpriteAtlas", "Material", "Shader", "Mesh", "Font",
-                                 "SdfFont", "TextSpriteAsset", "SkeletonData", "AnimationClip", "AnimatorController"}) {
-            const ObjectType& type = *Vm::Get().Bindings().Find(kind)->type;
+        for (const auto& [kind, pointer] : kinds) {
+            const ObjectType& type = *pointer;
             // Several kinds share this extension.
             if (extension == ".asset" && name.find(kind) == std::string::npos) continue;
             if (extension == ".spriteatlas" && type.id == typeid(Sprite)) continue;

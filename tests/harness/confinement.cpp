@@ -4,6 +4,9 @@
 #include <linux/filter.h>
 #include <linux/landlock.h>
 #include <linux/seccomp.h>
+#include <net/if.h>
+#include <sched.h>
+#include <sys/ioctl.h>
 #include <sys/prctl.h>
 #include <sys/syscall.h>
 #include <unistd.h>
@@ -24,13 +27,32 @@ long Checked(long result) {
     return result;
 }
 
+/// A network namespace of our own, with its loopback device up. Needs a user namespace unless we are root.
+bool MoveToOwnLoopback() {
+    if (unshare(CLONE_NEWNET) != 0 && unshare(CLONE_NEWUSER | CLONE_NEWNET) != 0) return false;
+    const int probe = socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, 0);
+    ifreq device{};
+    std::strcpy(device.ifr_name, "lo");
+    bool isUp = probe >= 0 && ioctl(probe, SIOCGIFFLAGS, &device) == 0;
+    device.ifr_flags |= IFF_UP;
+    isUp = isUp && ioctl(probe, SIOCSIFFLAGS, &device) == 0;
+    if (probe >= 0) close(probe);
+    return isUp;
+}
+
 /// Local sockets are refused too, since a name service could be reached through one. Socket pairs still work.
-void RefuseSockets() {
+void RefuseSockets(bool allowInternet) {
+    constexpr sock_filter kRefuse = BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EACCES);
+    constexpr sock_filter kAllow = BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW);
+    // Without `allowInternet`, both tests are for a family that no socket has.
     sock_filter steps[] = {
         BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
-        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_socket, 0, 1),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | EACCES),
-        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_socket, 0, 4),
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, args[0])),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __u32(allowInternet ? AF_INET : AF_UNSPEC), 2, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, __u32(allowInternet ? AF_INET6 : AF_UNSPEC), 1, 0),
+        kRefuse,
+        kAllow,
     };
     const sock_fprog program{std::size(steps), steps};
     Checked(prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program));
@@ -57,12 +79,14 @@ void RefuseChangesOutside(const std::string& folder) {
 
 }  // namespace
 
-void Confine(const std::string& folder) {
+bool Confine(const std::string& folder, bool loopback) {
     std::filesystem::current_path(folder);
     for (const char* variable : {"HOME", "TMPDIR", "XDG_CACHE_HOME"}) setenv(variable, folder.c_str(), 1);
     Checked(prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0));
-    RefuseSockets();
+    const bool hasLoopback = loopback && MoveToOwnLoopback();
+    RefuseSockets(hasLoopback);
     RefuseChangesOutside(folder);
+    return hasLoopback;
 }
 
 }  // namespace harness

@@ -27,6 +27,20 @@ std::vector<uint8_t> FileRows(const Texture& texture, size_t channels) {
     return rows;
 }
 
+/// Whether every chunk of a PNG file fits in it. The library would otherwise take a chunk's length on trust and
+/// reserve memory for it: 80 bytes could ask for a gigabyte.
+bool ChunksFit(std::string_view file) {
+    constexpr size_t kSignature = 8, kFrame = 12;  // Length, type, and checksum.
+    for (size_t at = kSignature; at + kFrame <= file.size();) {
+        const auto* length = reinterpret_cast<const uint8_t*>(file.data() + at);
+        const size_t size = size_t(length[0]) << 24 | size_t(length[1]) << 16 | size_t(length[2]) << 8 | length[3];
+        if (size > file.size() - at - kFrame) return false;
+        if (file.substr(at + 4, 4) == "IEND") return true;
+        at += kFrame + size;
+    }
+    return true;  // The library tells what else is wrong.
+}
+
 }  // namespace
 
 Ref<Texture> Texture::Decode(std::string_view bytes) {
@@ -36,8 +50,10 @@ Ref<Texture> Texture::Decode(std::string_view bytes) {
     }
     const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
     int width = 0, height = 0, channels = 0;
-    if (!stbi_info_from_memory(data, int(bytes.size()), &width, &height, &channels))
+    if ((bytes.starts_with("\x89PNG") && !ChunksFit(bytes)) ||
+        !stbi_info_from_memory(data, int(bytes.size()), &width, &height, &channels)) {
         throw Error("the image is damaged");
+    }
     // Made first, so that an absurd size is refused before it is decoded.
     Ref<Texture> texture = New<Texture>(width, height);
 

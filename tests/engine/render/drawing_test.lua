@@ -136,6 +136,9 @@ Test("textures survive encoding, and packing keeps them apart and shrinks what d
     texture:SetPixel(0, 0, Color(0, 1, 0, 0.5))
     ExpectEqual(Texture.Decode(texture:EncodeToPng()):GetPixels(), texture:GetPixels())
     ExpectPixels({ { 15, 15, red } }, Texture.Decode(texture:EncodeToJpg(95)))
+    -- The chunk after the header claims 1.2 GB, which would otherwise be reserved before the bytes were missed.
+    local png = texture:EncodeToPng()
+    ExpectError("the image is damaged", Texture.Decode, png:sub(1, 33) .. "\77\0\0\11" .. png:sub(38))
 
     local atlas, colors = Texture(1, 1), { red, green, blue }
     local sources = { Testing.Texture(40, 40, red), Testing.Texture(40, 20, green), Testing.Texture(100, 8, blue) }

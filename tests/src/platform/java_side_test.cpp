@@ -16,9 +16,6 @@ namespace {
 class JavaSide : public harness::HostTest {
 protected:
     void SetUp() override {
-#ifdef __SANITIZE_THREAD__
-        GTEST_SKIP() << "ThreadSanitizer cannot see the VM's own locks";
-#endif
         const std::string sources = harness::SourcePath("tests/src/platform/java/");
         const std::string javac = MIRELAKE_JDK "/bin/javac";
         const auto compiled = harness::RunProgram(
@@ -49,6 +46,7 @@ private:
         ASSERT_TRUE(library) << dlerror();
         std::string words[] = {"-Djava.class.path=" + classes_.Path(),
                                "-Xcheck:jni",
+                               "-XX:+DisableAttachMechanism",
                                "-Xint",
                                "-Xrs",
                                "-Xss8m",
