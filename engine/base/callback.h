@@ -44,7 +44,9 @@ public:
                 if (results && !results->empty() && !results->front().IsNil()) return results->front().As<Result>();
             }
         } catch (const std::exception& error) {
-            LogError("callback: {}", error.what());
+            const std::string where = script_ ? script_->Where() : "";
+            where.empty() ? LogError("callback: {}", error.what())
+                          : LogError("the function at {}: {}", where, error.what());
         }
         return Result();
     }

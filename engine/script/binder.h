@@ -91,6 +91,11 @@ public:
     ClassBinder& Property(const char* name, auto getter, auto setter) {
         return Property(name, getter).Add(BoundMember::kSetter, name, setter);
     }
+    /// `object.name` read as `field` (a vector as a live list), and written by `setter`.
+    template <class Class, class Type>
+    requires(!std::is_function_v<Type>) ClassBinder& Property(const char* name, Type Class::*field, auto setter) {
+        return ReadOnlyField(name, field).Add(BoundMember::kSetter, name, setter);
+    }
 
     /// `T.name`, read and written.
     template <class Type>

@@ -41,6 +41,16 @@ void ScriptValue::CallQuietly(std::span<const Value> arguments) const {
     }
 }
 
+std::string ScriptValue::Where() const {
+    if (!vm_ || !isFunction_) return "";
+    lua_State* state = vm_->state_;
+    const StackGuard guard(state);
+    Push(state, *vm_);
+    lua_Debug info;
+    if (!lua_getinfo(state, ">S", &info) || info.linedefined <= 0) return "";
+    return fmt::format("{}:{}", info.short_src, info.linedefined);
+}
+
 Value ScriptValue::Snapshot() const {
     if (!vm_) return {};
     lua_State* state = vm_->state_;

@@ -22,6 +22,7 @@ public:
     const void* Identity() const override { return identity_; }
     std::optional<Values> Call(std::span<const Value> arguments) const override;
     Value Snapshot() const override;
+    std::string Where() const override;
 
     /// Drops the results, and an error too, without logging it.
     void CallQuietly(std::span<const Value> arguments) const;

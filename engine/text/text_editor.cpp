@@ -24,7 +24,9 @@ void TextEditor::Apply(const Keystroke& stroke) {
         case Key::Return: Insert("\n"); break;
         case Key::Left: MoveCaret(collapses ? SelectionBegin() : caret_ - 1, stroke.shift); break;
         case Key::Right: MoveCaret(collapses ? SelectionEnd() : caret_ + 1, stroke.shift); break;
-        case Key::Home: MoveCaret(caret_ ? int(text_.rfind('\n', size_t(caret_ - 1)) + 1) : 0, stroke.shift); break;
+        case Key::Up: MoveCaret(LineAbove(-1), stroke.shift); break;
+        case Key::Down: MoveCaret(LineAbove(1), stroke.shift); break;
+        case Key::Home: MoveCaret(LineStart(caret_), stroke.shift); break;
         case Key::End: MoveCaret(int(std::min(text_.find('\n', size_t(caret_)), text_.size())), stroke.shift); break;
         case Key::Backspace:
         case Key::Delete:
@@ -34,6 +36,19 @@ void TextEditor::Apply(const Keystroke& stroke) {
         default:
             if (stroke.control) ApplyShortcut(stroke.key);
     }
+}
+
+int TextEditor::LineStart(int position) const {
+    return position ? int(text_.rfind('\n', size_t(position - 1)) + 1) : 0;
+}
+
+int TextEditor::LineAbove(int direction) const {
+    const int start = LineStart(caret_);
+    const size_t end = text_.find('\n', size_t(caret_));
+    if (direction < 0 ? start == 0 : end == std::u32string::npos) return direction < 0 ? 0 : Length();
+    const int otherStart = direction < 0 ? LineStart(start - 1) : int(end) + 1;
+    const int otherEnd = direction < 0 ? start - 1 : int(std::min(text_.find('\n', size_t(otherStart)), text_.size()));
+    return otherStart + std::min(caret_ - start, otherEnd - otherStart);
 }
 
 void TextEditor::ApplyShortcut(Key key) {

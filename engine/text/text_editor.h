@@ -32,6 +32,11 @@ public:
 private:
     int Length() const { return int(text_.size()); }
     void ApplyShortcut(Key key);
+    /// Where the line holding `position` starts.
+    int LineStart(int position) const;
+    /// The caret one line up (-1) or down (1), as far into that line as it is into its own; past the first or last
+    /// line, the start or the end of the text.
+    int LineAbove(int direction) const;
     /// In place of the selection.
     void Insert(std::string_view text);
     void EraseSelection();

@@ -46,7 +46,7 @@ BINDINGS(lua) {
     lua.Class<Dropdown, Selectable>("Dropdown")
         .Property("value", &Dropdown::GetValue, &Dropdown::SetValue)
         .Property("isOpen", &Dropdown::IsOpen)
-        .Field("options", &Dropdown::options)
+        .Property("options", &Dropdown::options, &Dropdown::ReplaceOptions)
         .Field("captionText", &Dropdown::captionText)
         .ReadOnlyField("onValueChanged", &Dropdown::onValueChanged)
         .Method("RefreshShownValue", &Dropdown::RefreshShownValue)

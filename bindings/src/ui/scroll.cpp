@@ -57,7 +57,7 @@ BINDINGS(lua) {
         .Method("SetCallback", &UIChatScrollView::SetCallback, {"callback"})
         .Method("AddItem", &UIChatScrollView::AddItem, {"count"})
         .Method("StopMove", &UIChatScrollView::StopMove)
-        .Field("itemTemplet", &UIChatScrollView::itemTemplet)
+        .Property("itemTemplet", &UIChatScrollView::GetItemTemplet, &UIChatScrollView::SetItemTemplet)
         .Field("spacing", &UIChatScrollView::_spacing);
 
     using Menu = UIFoldableMenuScrollView;

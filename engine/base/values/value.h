@@ -34,6 +34,8 @@ public:
     /// One level of a table: a list if its keys are 1 to n, else a map whose number keys are written as texts. Nil for
     /// what is no table.
     virtual Value Snapshot() const = 0;
+    /// Where a function was written, such as "Main.lua:12"; empty when that is not known.
+    virtual std::string Where() const { return ""; }
 };
 
 using ScriptRef = std::shared_ptr<const ScriptObject>;

@@ -37,8 +37,12 @@ void Dropdown::SetValue(int value) {
 }
 
 void Dropdown::SetOptions(std::vector<std::string> texts) {
-    options = std::move(texts);
     value_ = 0;
+    ReplaceOptions(std::move(texts));
+}
+
+void Dropdown::ReplaceOptions(std::vector<std::string> texts) {
+    options = std::move(texts);
     RefreshShownValue();
 }
 

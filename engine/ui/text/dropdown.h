@@ -10,7 +10,7 @@ namespace engine {
 class Dropdown : public Selectable, public PointerClickHandler {
 public:
     Handle<Label> captionText;  ///< The first label below it, unless set.
-    /// The caption follows a change at the next `SetValue` or `RefreshShownValue`.
+    /// The caption follows a change in place at the next `SetValue` or `RefreshShownValue`.
     std::vector<std::string> options;
     Color listColor;
     int visibleRows = 8;  ///< More scroll.
@@ -22,6 +22,8 @@ public:
     void SetValue(int value);
     /// Replaces the options and selects the first, without an event.
     void SetOptions(std::vector<std::string> texts);
+    /// Replaces the options and shows the one of the value, which is kept.
+    void ReplaceOptions(std::vector<std::string> texts);
     void RefreshShownValue();
 
     bool IsOpen() const { return bool(list_); }

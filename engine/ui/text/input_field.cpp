@@ -151,13 +151,21 @@ void TextField::Show() {
     };
 
     // The shown part moves only as far as it must to keep the caret in view, and no room is left over at the end.
+    // Finding it measures the whole text, so it is looked for again only when something it depends on is another.
     const int length = int(shown.size()), caret = focused_ ? editor.Caret() + int(composing.size()) : 0;
-    const bool whole = fits(0, length);
-    const int latest = whole ? 0 : FirstThat(0, length, [&](int begin) { return fits(begin, length); });
-    firstShown_ = FirstThat(std::min({firstShown_, caret, latest}), caret,
-                            [&](int begin) { return whole || fits(begin, caret); });
-    const int end = whole ? length : FirstThat(caret, length, [&](int last) { return !fits(firstShown_, last + 1); });
-    label->SetText(part(firstShown_, end));
+    const void* font = label->GetFont() ? static_cast<const void*>(label->GetFont()) : label->GetSdfFont();
+    const Window window{label, caret, room, label->FontSize(), font, editor.multiLine};
+    if (window != window_ || shown != windowText_ || label->GetText() != part(firstShown_, endShown_)) {
+        const bool whole = fits(0, length);
+        const int latest = whole ? 0 : FirstThat(0, length, [&](int begin) { return fits(begin, length); });
+        firstShown_ = FirstThat(std::min({firstShown_, caret, latest}), caret,
+                                [&](int begin) { return whole || fits(begin, caret); });
+        endShown_ = whole ? length : FirstThat(caret, length, [&](int last) { return !fits(firstShown_, last + 1); });
+        label->SetText(part(firstShown_, endShown_));
+        window_ = window;
+        windowText_ = shown;
+    }
+    const int end = endShown_;
 
     std::vector<Label::Mark> marks;
     if (focused_) {

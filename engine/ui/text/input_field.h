@@ -45,9 +45,23 @@ private:
     void Changed(const std::u32string& before);
     void Show();
 
+    /// What the part that is shown depends on, beside the text.
+    struct Window {
+        const Label* label = nullptr;
+        int caret = 0;
+        Vec2 room{0};
+        float fontSize = 0;
+        const void* font = nullptr;
+        bool multiLine = false;
+
+        friend bool operator==(const Window&, const Window&) = default;
+    };
+
     bool focused_ = false;
     Ref<RoutineRun> editing_;
-    int firstShown_ = 0;
+    Window window_;
+    std::u32string windowText_;
+    int firstShown_ = 0, endShown_ = 0;
     double lastTouched_ = 0;  ///< The caret blinks from then on.
 };
 

@@ -18,9 +18,17 @@ void UIChatScrollView::Awake() {
     scrollRect->vertical = true;
     scrollRect->movementType = engine::MovementType::Elastic;
     scrollRect->onValueChanged.Add(this, [this](engine::Vec2) { Refresh(); });
+    // A view that scripts add gets its template afterwards.
+    if (itemTemplet) PrepareTemplate(*itemTemplet);
+}
 
+void UIChatScrollView::SetItemTemplet(UIRect* item) {
+    itemTemplet = item;
+    if (item) PrepareTemplate(*item);
+}
+
+void UIChatScrollView::PrepareTemplate(UIRect& item) {
     // It stays active, to be measured, just off the screen.
-    UIRect& item = Need(itemTemplet, "itemTemplet");
     item.GetObject().SetActive(true);
     item.SetPivot({0, 1});
     item.SetAnchorMin({item.AnchorMin().x, 1});
@@ -78,8 +86,10 @@ void UIChatScrollView::SetCount(int count) {
 void UIChatScrollView::AddItem(int count) {
     if (!itemUpdateCallback) throw Error("it has no callback");
     if (count > kMaxItems - GetCount()) throw Error("a list holds at most {} items", kMaxItems);
-    Content();
-    Need(itemTemplet, "itemTemplet");
+    if (count > 0) {
+        Content();
+        Need(itemTemplet, "itemTemplet");
+    }
     for (int added = 0; added < count && IsAlive(); ++added) {
         ++changes_;
         // The callback sees the item counted already.

@@ -20,6 +20,9 @@ public:
     engine::Handle<engine::UIRect> itemTemplet;
     float _spacing = 0;
 
+    engine::UIRect* GetItemTemplet() const { return itemTemplet.Get(); }
+    /// Takes `item` as the template, as one set before the component was created is taken.
+    void SetItemTemplet(engine::UIRect* item);
     void SetCallback(ItemCallback callback);
     /// Measures every item anew, and shows the end.
     void SetCount(int count);
@@ -44,6 +47,7 @@ private:
 
     void Awake() override;
     void OnDestroy() override { ++changes_; }
+    static void PrepareTemplate(engine::UIRect& item);
 
     float Measure(int index) const;
     void CheckOrder(size_t index);

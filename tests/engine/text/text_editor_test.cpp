@@ -21,6 +21,11 @@ TEST(TextEditor, EditsByCharacters) {
         {{WithShift(Left), WithShift(Left), Typed("x")}, "一二\nx"},
         {{WithShift(Home), Pressed(Left), Pressed(Delete)}, "一二\n四"},
         {{WithShift(Left), WithControl(X), WithControl(A), WithControl(V), WithControl(V)}, "四四"},
+        {{Pressed(Left), Pressed(Up), Typed("x")}, "一x二\n三四"},
+        {{Pressed(Up), Pressed(Up), Typed("x")}, "x一二\n三四"},
+        {{Pressed(Up), WithShift(Down), Typed("x")}, "一二x"},
+        {{Pressed(Up), Pressed(Backspace), Pressed(Down), Pressed(End), Pressed(Up), Typed("x")}, "一x\n三四"},
+        {{Pressed(Home), Pressed(Up), Pressed(Down), Pressed(Down), Typed("x")}, "一二\n三四x"},
     };
     Input input;
     for (const auto& [strokes, expected] : cases) {

@@ -70,6 +70,27 @@ Test("a field takes typing while it is selected, and keeps the caret in view", f
     end
 end)
 
+Test("a selected field shows anew what fits when its label is resized, restyled or written", function()
+    local object = Put(0, 0, 100, 30, { image, { type = "InputField" } }, { Box(0, 0, 100, 30, { { type = "Text", fontSize = 20 } }) })
+    local field = object:GetComponent("InputField")
+    local label = field.textComponent
+    Tap(50, 10)
+    Input.Type("一二三四五六七八九十")
+    Routine.WaitFrames(2)
+    local shown = { label.text }
+    for i, change in ipairs {
+        function() label:GetComponent("UIRect").sizeDelta = Vec2(60, 30) end,
+        function() label.fontSize = 10 end,
+        function() label.text = "?" end,
+    } do
+        change()
+        Routine.WaitFrames(2)
+        shown[i + 1] = label.text
+    end
+    object:SetActive(false)
+    ExpectEqual(shown, { "六七八九十", "八九十", "五六七八九十", "五六七八九十" })
+end)
+
 Test("a dropdown opens over the screen and takes the row that is clicked", function()
     local values, record = Recorder()
     local dropdown = Put(0, 500, 100, 30, { image, { type = "Dropdown", options = { "a", "b", "c" } } },
@@ -81,4 +102,19 @@ Test("a dropdown opens over the screen and takes the row that is clicked", funct
     Tap(50, 510)
     Tap(50, 425)
     ExpectEqual({ values, dropdown.isOpen, dropdown:GetComponent("UIRect"):GetChild(0):GetComponent("Text").text }, { { 2 }, false, "c" })
+end)
+
+Test("a dropdown shows its value at once when scripts give it new options, and not for a change in place", function()
+    local dropdown = Put(0, 500, 100, 30, { image, { type = "Dropdown" } }, { Box(0, 0, 100, 30, { { type = "Text" } }) })
+        :GetComponent("Dropdown")
+    local caption = dropdown:GetComponent("UIRect"):GetChild(0):GetComponent("Text")
+    dropdown.options = { "a", "b", "c" }
+    local shown = { caption.text }
+    dropdown.value = 2
+    dropdown.options = { "x", "y" }
+    shown[2] = caption.text
+    dropdown.options:Add("z")
+    shown[3] = caption.text
+    dropdown:RefreshShownValue()
+    ExpectEqual({ shown[1], shown[2], shown[3], caption.text, dropdown.value }, { "a", "y", "y", "z", 2 })
 end)

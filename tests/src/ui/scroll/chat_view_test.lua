@@ -43,6 +43,18 @@ Test("the list follows new items only while its end is in view", function()
     ExpectNear({ before[1], content.sizeDelta.y }, { 170, 540 }, 0.1)
 end)
 
+Test("a view that a script adds takes the template it is given afterwards", function()
+    local group, content = UI.List({ type = "CanvasGroup" }, nil, { UI.Named("Item", UI.Box(0, 0, 200, 30)) })
+    local template = group.transform:Find("Item")
+    template.object:SetActive(false)
+    local chat = group.object:AddComponent("UIChatScrollView")
+    chat.itemTemplet = template
+    chat:SetCallback(function(rect) rect.sizeDelta = Vec2(200, 30) end)
+    chat:SetCount(3)
+    ExpectEqual({ Shown(content), content:Find("1").localPosition.y, template.object.activeSelf, template.pivot, chat.itemTemplet },
+        { { 0, 1, 2 }, -30, true, Vec2(0, 1), template })
+end)
+
 Test("bad calls are errors that change nothing", function()
     local chat = Bare()
     ExpectError("no callback", chat.AddItem, chat, 1)

@@ -79,6 +79,16 @@ Test("a missing script function is one error, and the text is left alone", funct
     ExpectEqual({ label.text, field.text }, { "old", "abc" })
 end)
 
+Test("a script function that gives a wrong value is named by where it was written, and the text is left alone", function()
+    LanguageManager = { GetStringForWordRep = function() return 5 end }
+    local label = Word("Text", "a")
+    local field = Field("InputField", { "a", false })
+    field.text = "abc"
+    ExpectLog("the function at words_test.lua:83: a text expected, got a number", 1)
+    ExpectLog("the function at words_test.lua:11: element 2: a text expected, got a boolean", 1)
+    ExpectEqual({ label.text, field.text }, { "old", "abc" })
+end)
+
 Test("forbidden words get a star for each character, and can be read back", function()
     for _, class in ipairs { "InputField", "RichInputField" } do
         local field, tool = Field(class, { "bc", "", "abc", "坏蛋" })
