@@ -59,7 +59,12 @@ void HotUpdate::LoadRes_NetAB(const std::string& fileName, bool load, int lv, Fe
     const std::string folder = isSecond ? BundleNames::s_ResABPathSelf_B : BundleNames::s_ResABPathNet;
     const auto deliver = [=, this] {
         if (!load) return callBack(folder, nullptr);
-        store_.Load_LocalAB(name, 0, 0, true, [=](engine::AssetBundle* bundle) { callBack(folder, bundle); });
+        store_.Load_LocalAB(name, 0, 0, true, [=](engine::AssetBundle* bundle) {
+            // A file that does not open, as one that a server sent damaged, is no longer taken as current, so that
+            // the next request fetches it again.
+            if (!bundle) Settings::Get().DeleteKey(name);
+            callBack(folder, bundle);
+        });
     };
     const AssetData file{listed->second.substr(std::strlen(BundleNames::kVersionPrefix)), name};
     if (IsCurrent(file)) return deliver();

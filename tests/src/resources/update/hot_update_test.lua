@@ -111,6 +111,25 @@ Test("a bundle is fetched on demand once, and a pass can join the fetch", functi
     ExpectEqual(newRequests(), { "/ab_both", "/ab_ui_icons" })
 end)
 
+Test("a fetched file that is no bundle is fetched again at the next request", function()
+    Testing.WriteFile(server:Files() .. "/ab_ui_torn", "not a bundle")
+    setManifest({ listAsset_Self_Net = { { p = "ab_ui_torn", v = "1" } } })
+    newRequests()
+    local calls, record = Recorder()
+    for round = 1, 2 do
+        resources:LoadRes_NetAB("UI/Torn", true, 20, function(_, bundle) record(IsNull(bundle)) end)
+        WaitUntil(function() return #calls == round end)
+        ExpectLog("ab_ui_torn")
+    end
+    ExpectEqual({ calls[1], calls[2], Settings.HasKey("ab_ui_torn") }, { true, true, false })
+    ExpectEqual(newRequests(), { "/ab_ui_torn", "/ab_ui_torn" })
+
+    Testing.WriteBundle(server:Files() .. "/ab_ui_torn", { [NET .. "UI/Torn.txt"] = "whole" })
+    resources:LoadRes_NetAB("UI/Torn", true, 20, function(folder, bundle) record(bundle:LoadAsset(folder .. "UI/Torn.txt").text) end)
+    WaitUntil(function() return #calls == 3 end)
+    ExpectEqual({ calls[3], Settings.GetString("ab_ui_torn") }, { "whole", "ab_1" })
+end)
+
 Test("in mode 1 the fetch reads the local folder", function()
     GameMain.DebugMode = 1
     Testing.WriteFile(Testing.gameFolder .. "/Editor/AssetsBundle/NetAndroid/ab_near", "near")
