@@ -105,11 +105,14 @@ int StartLoopbackServer() {
         throw Error("no loopback server: {}", strerror(errno));
     }
     std::thread([server] {
+        // A handshake with a wrong key, then a frame that claims 2^64 - 1 bytes.
+        static constexpr std::string_view kUpgrade =
+            "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
+            "Sec-WebSocket-Accept: x\r\n\r\n\x81\x7f\xff\xff\xff\xff\xff\xff\xff\xff";
         static const std::string_view replies[] = {
             "HTTP/1.1 200 OK\r\nContent-Length: 5\r\n\r\nHero\n",
             "",
-            "HTTP/1.1 101 Switching Protocols\r\nUpgrade: websocket\r\nConnection: Upgrade\r\n"
-            "Sec-WebSocket-Accept: x\r\n\r\n\x81\x7f\xff\xff\xff\xff\xff\xff\xff\xff",
+            kUpgrade,
             "HTTP/1.1 200 OK\r\nContent-Length: 99999999999\r\n\r\n{\"a\": [",
             "HTTP/1.1 302 Found\r\nLocation: /Hero\r\nContent-Length: 0\r\n\r\n",
             "HTTP/1.1 500 Internal Server Error\r\nTransfer-Encoding: chunked\r\n\r\nfffffffff\r\n",
