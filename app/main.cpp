@@ -7,6 +7,7 @@
 #include "engine/device/application.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/time.h"
+#include "engine/script/vm.h"
 
 namespace {
 
@@ -47,6 +48,7 @@ void Declare(CLI::App& command, Options& options) {
     runtime.headless = Environment("DISPLAY").empty() && Environment("WAYLAND_DISPLAY").empty();
 
     command.option_defaults()->take_last();
+    command.set_version_flag("--version", std::string("mirelake, on ") + engine::Vm::Version());
     command.add_option("GAME", runtime.gameFolder, "The game folder")->required()->check(CLI::ExistingDirectory);
     command.add_option("--data", runtime.persistentFolder, "The persistent data folder")->capture_default_str();
     command

@@ -20,6 +20,11 @@ void BoundClass::Add(BoundMember::Kind kind, const char* memberName, Overload* o
         throw Error("the binding of {}.{} does not name each parameter once", name, memberName);
     }
     owned->names = names;
+    // A method's object is argument 1.
+    for (size_t index = kind == BoundMember::kMethod ? 2 : 1; const Named& parameter : names) {
+        if (parameter.infinite && index < 64) owned->infiniteArguments |= uint64_t(1) << index;
+        ++index;
+    }
 
     auto found = std::find_if(members.begin(), members.end(), [&](const BoundMember& member) {
         return member.kind == kind && member.name == memberName;

@@ -60,8 +60,9 @@ private:
             for (const auto& overload : member.overloads) {
                 text += '\n';
                 std::vector<std::string> names;
+                const Named* named = overload->names.data();
                 for (const std::string& parameter : Parameters(*overload, " ")) {
-                    text += "---@param " + parameter + '\n';
+                    text += "---@param " + parameter + ((named++)->infinite ? " math.huge for no limit\n" : "\n");
                     names.push_back(parameter.substr(0, parameter.find_first_of("? ")));
                 }
                 if (const std::string result = Type(*overload->resultType); !result.empty()) {

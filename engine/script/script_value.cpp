@@ -53,7 +53,12 @@ std::string ScriptValue::Where() const {
 
 Value ScriptValue::Snapshot() const {
     if (!vm_) return {};
-    lua_State* state = vm_->state_;
+    Value snapshot;
+    vm_->Protect(vm_->Caller(), [&](lua_State* state) { snapshot = Snapshot(state); });
+    return snapshot;
+}
+
+Value ScriptValue::Snapshot(lua_State* state) const {
     const StackGuard guard(state);
     const Stack stack(state, *vm_);
     const int table = guard.Base() + 1, key = table + 1, member = table + 2;

@@ -31,6 +31,8 @@ public:
     void Push(lua_State* state, const Vm& vm) const;
 
 private:
+    Value Snapshot(lua_State* state) const;
+
     Handle<Vm> vm_;
     const void* identity_;
     bool isFunction_, isTable_;

@@ -17,7 +17,17 @@ struct Named {
 
     const char* name;
     Value fallback;
+    /// A number parameter that takes `math.huge` (as `INT_MAX` for an `int`): a distance, duration, limit or count
+    /// with no end. Other numbers must be finite, since they end up in positions, rotations and sizes.
+    bool infinite = false;
 };
+
+/// A parameter that may be infinite; see `Named::infinite`.
+inline Named Unlimited(const char* name, Value fallback = {}) {
+    Named named(name, std::move(fallback));
+    named.infinite = true;
+    return named;
+}
 
 /// A type as the script reference writes it. A class stands as its C++ name, which the reference looks up.
 struct ScriptType {
@@ -117,7 +127,8 @@ public:
 
     std::initializer_list<const ScriptType*> parameterTypes;  ///< The object of a method comes first.
     const ScriptType* resultType = nullptr;
-    std::vector<Named> names;  ///< Without the object's.
+    std::vector<Named> names;        ///< Without the object's.
+    uint64_t infiniteArguments = 0;  ///< Bit i: argument i, counted as the stack counts, may be infinite.
 };
 
 namespace detail {
@@ -147,6 +158,7 @@ public:
     }
 
     int Call(Stack& stack) const override {
+        stack.infinite = infiniteArguments;
         // Braces read the arguments from left to right, so that an error names the first bad one.
         [[maybe_unused]] Arguments<Slot<i, Read<Parameters>>...> arguments{
             {Parameter<Parameters>::Get(stack, i + 1)}...};

@@ -94,19 +94,24 @@ bool Stack::GetBool(int index) const {
     return lua_type(state_, index) == LUA_TBOOLEAN ? lua_toboolean(state_, index) : Converted<bool>(*this, index);
 }
 
+bool Stack::MayBeInfinite(double number, int index) const {
+    return std::isinf(number) && index > 0 && index < 64 && (infinite >> index & 1);
+}
+
 double Stack::GetDouble(int index) const {
     const double number = slots::Number(state_, index);
-    return std::isfinite(number) ? number : Converted<double>(*this, index);
+    return std::isfinite(number) || MayBeInfinite(number, index) ? number : Converted<double>(*this, index);
 }
 
 float Stack::GetFloat(int index) const {
     const double number = slots::Number(state_, index);
-    return std::abs(number) <= FLT_MAX ? float(number) : Converted<float>(*this, index);
+    return std::abs(number) <= FLT_MAX || MayBeInfinite(number, index) ? float(number) : Converted<float>(*this, index);
 }
 
 int Stack::GetInt(int index) const {
     const double number = slots::Number(state_, index);
-    return std::abs(number) <= INT_MAX ? int(number) : Converted<int>(*this, index);
+    if (std::abs(number) <= INT_MAX) return int(number);
+    return number > 0 && MayBeInfinite(number, index) ? INT_MAX : Converted<int>(*this, index);
 }
 
 std::string_view Stack::GetText(int index) const {

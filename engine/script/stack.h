@@ -94,6 +94,8 @@ public:
 
     /// The argument being read, for error messages; 0 once all are.
     int reading = 0;
+    /// Bit i: argument i may be infinite.
+    uint64_t infinite = 0;
 
     int Top() const;
     /// A 64-bit integer counts as a number, and a host list as a table.
@@ -167,6 +169,7 @@ private:
     struct Box;
 
     Box* BoxAt(int index) const;
+    bool MayBeInfinite(double number, int index) const;
     Object* GetOtherObject(int index, const ObjectType& type, bool required) const;
     void PushParts(int metatable, const char* names, std::initializer_list<float> parts);
     void Reserve(size_t slots) const;

@@ -44,6 +44,32 @@ int Print(lua_State* state) {
     return 0;
 }
 
+/// The VM runs a failing finaliser in a protected call of its own and hands the error here.
+int LogFinaliserError(lua_State* state) {
+    LogError("a finaliser failed: {}",
+             lua_type(state, -1) == LUA_TSTRING ? TopAsText(state) : "an error without a message");
+    return 0;
+}
+
+struct Protected {
+    void (*run)(void* context, lua_State* state);
+    void* context;
+    std::exception_ptr failure;
+};
+
+/// Without work, it only makes its thread the VM's running one, which entering a protected call does.
+int RunProtected(lua_State* state) {
+    auto* work = static_cast<Protected*>(lua_touserdata(state, 1));
+    if (!work) return 0;
+    lua_settop(state, 0);
+    try {
+        work->run(work->context, state);
+    } catch (...) {
+        work->failure = std::current_exception();
+    }
+    return 0;
+}
+
 }  // namespace
 
 ENGINE_COMPONENT(ScriptLooper);
@@ -52,11 +78,20 @@ Vm::Vm(Binder binder, Component& routineDriver)
     : binder_(std::move(binder)), routineDriver_(&routineDriver), state_(luaL_newstate()) {
     if (!state_) throw Error("no memory for the Lua state");
     try {
-        slots::CheckLayout(state_);
-        luaL_openlibs(state_);
-        OpenModules();
-        RunStartScript();
-        for (BoundClass* boundClass : binder_.Finish()) Install(*boundClass);
+        lua_pushcfunction(state_, RunProtected);
+        slots_.protect = luaL_ref(state_, LUA_REGISTRYINDEX);
+        Protect(state_, [this](lua_State*) {
+            slots::CheckLayout(state_);
+            luaL_openlibs(state_);
+            OpenModules();
+            RunStartScript();
+            for (BoundClass* boundClass : binder_.Finish()) Install(*boundClass);
+            lua_getglobal(state_, "jit");
+            lua_getfield(state_, -1, "attach");
+            lua_pushcfunction(state_, LogFinaliserError);
+            lua_pushliteral(state_, "errfin");
+            lua_call(state_, 2, 0);
+        });
         lua_settop(state_, 0);
     } catch (const std::exception&) {
         lua_close(state_);
@@ -65,6 +100,8 @@ Vm::Vm(Binder binder, Component& routineDriver)
 }
 
 Vm::~Vm() { lua_close(state_); }
+
+const char* Vm::Version() { return LUAJIT_VERSION; }
 
 void Vm::Close() { Retire(); }
 
@@ -100,9 +137,9 @@ void Vm::RunStartScript() {
         lua_getfield(state_, -1, name);
         return luaL_ref(state_, LUA_REGISTRYINDEX);
     };
-    slots_ = {keep("objects"), keep("lists"),       keep("Vec2"),         keep("Vec3"),         keep("Quat"),
-              keep("Color"),   keep("joinInteger"), keep("splitInteger"), keep("defineClass"),  keep("classTable"),
-              keep("lookup"),  keep("run"),         keep("runText"),      keep("describeError")};
+    slots_ = {slots_.protect,     keep("objects"), keep("lists"),       keep("Vec2"),         keep("Vec3"),
+              keep("Quat"),       keep("Color"),   keep("joinInteger"), keep("splitInteger"), keep("defineClass"),
+              keep("classTable"), keep("lookup"),  keep("run"),         keep("runText"),      keep("describeError")};
 }
 
 int Vm::ReadScript(lua_State* state) {
@@ -117,15 +154,32 @@ int Vm::ReadScript(lua_State* state) {
     return lua_error(state);
 }
 
+void Vm::Protect(lua_State* state, void (*run)(void* context, lua_State* state), void* context) {
+    Protected work{run, context, nullptr};
+    const StackGuard guard(state);
+    lua_rawgeti(state, LUA_REGISTRYINDEX, slots_.protect);
+    lua_pushlightuserdata(state, &work);
+    if (lua_pcall(state, 1, 0, 0) != 0) throw Error("{}", TopAsText(state));
+    if (work.failure) std::rethrow_exception(work.failure);
+}
+
 Values Vm::Call(int functionSlot, std::span<const Value> arguments) {
     const Nesting nesting(depth_);
-    const StackGuard guard(state_);
-    const int handler = guard.Base() + 1;
-    Stack stack(state_, *this);
-    lua_rawgeti(state_, LUA_REGISTRYINDEX, slots_.describeError);
-    lua_rawgeti(state_, LUA_REGISTRYINDEX, functionSlot);
-    if (lua_pcall(state_, stack.PushValues(arguments), LUA_MULTRET, handler) != 0) throw Error("{}", TopAsText(state_));
-    return stack.GetValues(handler + 1);
+    Values results;
+    std::optional<std::string> failure;
+    Protect(Caller(), [&](lua_State* state) {
+        constexpr int kHandler = 1;
+        Stack stack(state, *this);
+        lua_rawgeti(state, LUA_REGISTRYINDEX, slots_.describeError);
+        lua_rawgeti(state, LUA_REGISTRYINDEX, functionSlot);
+        if (lua_pcall(state, stack.PushValues(arguments), LUA_MULTRET, kHandler) != 0) {
+            failure = TopAsText(state);
+        } else {
+            results = stack.GetValues(kHandler + 1);
+        }
+    });
+    if (failure) throw Error("{}", *failure);
+    return results;
 }
 
 Values Vm::Run(const std::string& name) { return Call(slots_.run, Values{name}); }
@@ -161,9 +215,12 @@ Ref<RoutineRun> Vm::StartRoutine(const ScriptRef& function, Values arguments) {
     if (!function) throw Error("a function expected, got nil");
     // Here, so that the caller hears of it.
     static_cast<void>(Nesting(depth_));
-    const StackGuard guard(state_);
-    Stack(lua_newthread(state_), *this).PushValue(function);
-    return routineDriver_->StartRoutine(Drive(std::make_shared<ScriptValue>(state_, -1, *this), std::move(arguments)));
+    ScriptRef thread;
+    Protect(Caller(), [&](lua_State* state) {
+        Stack(lua_newthread(state), *this).PushValue(function);
+        thread = std::make_shared<ScriptValue>(state, -1, *this);
+    });
+    return routineDriver_->StartRoutine(Drive(std::move(thread), std::move(arguments)));
 }
 
 Routine Vm::Drive(ScriptRef thread, Values arguments) {
@@ -183,7 +240,19 @@ bool Vm::ResumeThread(lua_State* thread, const Values* firstArguments) {
     // A script can have run the coroutine to its end by itself.
     if (!firstArguments && lua_status(thread) != LUA_YIELD) return false;
     const Nesting nesting(depth_);
-    const int count = firstArguments ? Stack(thread, *this).PushValues(*firstArguments) : 0;
+    int count = 0;
+    if (firstArguments) {
+        try {
+            Protect(Caller(), [&](lua_State* state) {
+                count = Stack(state, *this).PushValues(*firstArguments);
+                if (!lua_checkstack(thread, count + LUA_MINSTACK)) throw Error("too many values for the script stack");
+                lua_xmove(state, thread, count);
+            });
+        } catch (const std::exception& error) {
+            LogError("a routine could not start: {}", error.what());
+            return false;
+        }
+    }
     lua_State* outer = std::exchange(routineThread_, thread);
     const int status = lua_resume(thread, count);
     routineThread_ = outer;
@@ -193,9 +262,20 @@ bool Vm::ResumeThread(lua_State* thread, const Values* firstArguments) {
         return true;
     }
     if (status != 0) {
-        const StackGuard guard(state_);
-        luaL_traceback(state_, thread, TopAsText(thread).c_str(), 0);
-        LogError("{}", TopAsText(state_));
+        // A dead thread has no protected call to catch what converting its error could raise.
+        std::string report = "a routine failed, and its error could not be read";
+        try {
+            Protect(state_, [&](lua_State* state) {
+                lua_pushvalue(thread, -1);
+                lua_xmove(thread, state, 1);
+                const char* message = lua_tostring(state, -1);
+                luaL_traceback(state, thread, message ? message : "an error without a message", 0);
+                report = TopAsText(state);
+            });
+        } catch (const std::exception& error) {
+            report += fmt::format(": {}", error.what());
+        }
+        LogError("{}", report);
     }
     return false;
 }

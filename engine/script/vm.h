@@ -13,6 +13,9 @@ namespace engine {
 /// The Lua state, with its native modules and the bound classes. Made with `New`.
 class Vm final : public Object, public Service<Vm> {
 public:
+    /// The VM's name and release, such as "LuaJIT 2.1.1737090214".
+    static const char* Version();
+
     /// Gives the source text of the script with that name, or nothing.
     using Loader = std::function<std::optional<std::string>(const std::string& name)>;
 
@@ -40,6 +43,16 @@ public:
 
     const Binder& Bindings() const { return binder_; }
 
+    /// Runs `body` inside a protected call on `state`. What the VM raises meanwhile (no memory, say) comes out here as
+    /// `Error`, as does what `body` throws, instead of unwinding through the host.
+    template <class Body>
+    void Protect(lua_State* state, Body&& body) {
+        Protect(
+            state,
+            [](void* context, lua_State* inner) { (*static_cast<std::remove_reference_t<Body>*>(context))(inner); },
+            &body);
+    }
+
     /// Raised by `ScriptLooper`.
     Event<> update, lateUpdate, fixedUpdate;
     /// One of those, by its name.
@@ -48,15 +61,22 @@ public:
 private:
     friend class ScriptValue;
     friend class Stack;
+    friend struct Dispatcher;
 
     /// Places in the registry of what the start script defines.
     struct Slots {
+        int protect;
         int objects, lists, vec2, vec3, quat, color;
         int joinInteger, splitInteger, defineClass, classTable, lookup, run, runText, describeError;
     };
 
     /// The one protected way into Lua. Throws `Error` with the traceback.
     Values Call(int functionSlot, std::span<const Value> arguments);
+    void Protect(lua_State* state, void (*run)(void* context, lua_State* state), void* context);
+    /// Where calls into scripts run. Calling on another thread than the running one would leave the VM's record of
+    /// the running thread wrong if the bound call then left by an error, and the next trace exit would restore that
+    /// thread's frames onto the wrong stack.
+    lua_State* Caller() const { return caller_ ? caller_ : state_; }
     void OpenModules();
     void RunStartScript();
     void Install(BoundClass& boundClass);
@@ -72,6 +92,8 @@ private:
     Slots slots_{};
     int depth_ = 0;
     lua_State* routineThread_ = nullptr;
+    /// The thread of the innermost bound call that is running, or null. Kept by the binder's dispatch.
+    lua_State* caller_ = nullptr;
     Yield yield_;
 };
 

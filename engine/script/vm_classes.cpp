@@ -77,24 +77,38 @@ struct Target {
     const Overload* first;
 };
 
-template <bool choose>
-int Dispatch(lua_State* state) {
-    const auto& target = *static_cast<const Target*>(slots::UpvalueUserdata(state));
-    const auto& member = *target.member;
-    Stack stack(state, *member.vm);
-    const Overload* overload = nullptr;
-    try {
-        overload = choose ? &Choose(state, stack, member) : target.first;
-        if (const int results = overload->Call(stack); results != Stack::kYield) return results;
-    } catch (const std::exception& error) {
-        PushFailure(state, member, overload, stack.reading, error.what());
-        stack.reading = -1;
-    }
-    // Both leave by unwinding, which must not begin inside the handler.
-    return stack.reading < 0 ? lua_error(state) : lua_yield(state, 0);
-}
-
 }  // namespace
+
+/// How a script's call gets to the C++ function behind it.
+struct Dispatcher {
+    template <bool choose>
+    static int Dispatch(lua_State* state) {
+        const auto& target = *static_cast<const Target*>(slots::UpvalueUserdata(state));
+        const auto& member = *target.member;
+        Vm& vm = *member.vm;
+        Stack stack(state, vm);
+        const Overload* overload = nullptr;
+        lua_State* outer = std::exchange(vm.caller_, state);
+        try {
+            overload = choose ? &Choose(state, stack, member) : target.first;
+            if (const int results = overload->Call(stack); results != Stack::kYield) {
+                vm.caller_ = outer;
+                return results;
+            }
+        } catch (const std::exception& error) {
+            PushFailure(state, member, overload, stack.reading, error.what());
+            stack.reading = -1;
+        }
+        vm.caller_ = outer;
+        // Both leave by unwinding, which must not begin inside the handler.
+        if (stack.reading >= 0) return lua_yield(state, 0);
+        // What the call ran may have made another thread the VM's running one, which leaving by an error would keep.
+        lua_rawgeti(state, LUA_REGISTRYINDEX, vm.slots_.protect);
+        lua_pushnil(state);
+        lua_pcall(state, 1, 0, 0);
+        return lua_error(state);
+    }
+};
 
 void Vm::Install(BoundClass& boundClass) {
     const StackGuard guard(state_);
@@ -109,7 +123,9 @@ void Vm::Install(BoundClass& boundClass) {
     for (BoundMember& member : boundClass.members) {
         member.vm = this;
         new (lua_newuserdata(state_, sizeof(Target))) Target{&member, member.overloads.front().get()};
-        lua_pushcclosure(state_, member.overloads.size() > 1 || member.hasFallbacks ? Dispatch<true> : Dispatch<false>,
+        lua_pushcclosure(state_,
+                         member.overloads.size() > 1 || member.hasFallbacks ? Dispatcher::Dispatch<true>
+                                                                            : Dispatcher::Dispatch<false>,
                          1);
         lua_setfield(state_, firstTable + member.kind, member.name.c_str());
     }

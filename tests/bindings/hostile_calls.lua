@@ -4,11 +4,8 @@
 local values = assert(loadstring(Testing.ReadFile(Testing.SourcePath "tests/bindings/hostile_values.lua")))()
 local random = math.random
 
--- With the JIT compiler on, LuaJIT 2.1.0-beta3 (2022) has handed setters a function in place of the number that
--- `holder[name] = ...` in `perform` assigns: after the calls before them in their host, EntityInfo's fields are then
--- always refused, though not when called alone. The C function gets the function through the VM's own API, so the
--- fault is the compiler's, not the binder's.
-jit.off()
+-- Every shard runs with the JIT compiler eager, so that traces start and exit inside the calls as often as they can.
+jit.opt.start("hotloop=1", "hotexit=1")
 
 --- Also takes a list whose owner is gone, any use of which is an error.
 local function IsNull(value)

@@ -1,0 +1,94 @@
+-- What ordinary scripts do to the VM with its compiler eager: traces start inside vararg functions, exit inside
+-- routines after bound calls have failed, and finalisers fail while the host allocates.
+jit.opt.start("hotloop=1", "hotexit=1")
+
+local manager = LuaManager.Instance
+
+Test("a vararg function's last argument is itself once its loop is compiled", function()
+    local function last(...)
+        local r
+        for _ = 1, 100 do r = ... end
+        return r
+    end
+    ExpectEqual(last(print) == print, true)
+    ExpectEqual(last(42), 42)
+    ExpectEqual(last(42) == last, false)
+
+    local listener = Build({ name = "holder", components = { { type = "PEListener" } } }):GetComponent("PEListener")
+    local function store(holder, name, ...)
+        for _ = 1, 100 do holder[name] = ... end
+    end
+    local calls, record = Recorder()
+    store(listener, "onClick", record)
+    store(listener, "index", 42)
+    ExpectEqual(listener.index, 42)
+    ExpectError("a function expected", store, listener, "onClick", 42)
+    listener.onClick(listener.object)
+    ExpectEqual(#calls, 1)
+end)
+
+-- Each runs script code from inside a bound call that then fails, and a script catches the error.
+local failingCalls = {
+    ["a script that is not there"] = function() return pcall(manager.LuaDoFile, manager, "NoSuchScript") end,
+    ["a script that raised"] = function() return pcall(manager.LuaDoFile, manager, "Failing") end,
+}
+Testing.WriteFile(Testing.gameFolder .. "/Scripts/Lua/Failing.lua", 'local x = 1 error("a failing script")')
+
+Test("a routine goes on after bound calls that ran scripts and failed", function()
+    for name, fail in pairs(failingCalls) do
+        local done
+        Routine.Start(function()
+            for _ = 1, 20 do fail() end
+            local thirds, others = 0, 0
+            for i = 1, 300 do
+                if i % 3 == 0 then thirds = thirds + 1 else others = others + 1 end
+            end
+            Routine.WaitFrames(1)
+            for _ = 1, 20 do fail() end
+            for i = 1, 300 do
+                if i % 3 == 0 then thirds = thirds + 1 else others = others + 1 end
+            end
+            done = { thirds, others }
+        end)
+        WaitUntil(function() return done end)
+        ExpectEqual(done, { 200, 400 }, name)
+    end
+    Testing.TakeLog("there is no script")
+end)
+
+Test("a failing finaliser is logged, and costs no routine its error", function()
+    Module = { f = function() return 7 end }
+    local function litter()
+        for _ = 1, 200 do
+            local proxy = newproxy(true)
+            getmetatable(proxy).__gc = function() error("finaliser of the test") end
+        end
+    end
+    collectgarbage("setpause", 50)
+    local ended
+    Routine.Start(function()
+        litter()
+        for _ = 1, 200 do
+            Util.CallMethod("Module", "f")
+            Routine.WaitFrames(0)
+        end
+        litter()
+        ended = true
+        error("the routine's own failure")
+    end)
+    WaitUntil(function() return ended end)
+    collectgarbage()
+    collectgarbage("setpause", 200)
+    Routine.WaitFrames(1)
+    ExpectLog("the routine's own failure", 1)
+    ExpectLog("a finaliser failed: ")
+    ExpectEqual(Testing.TakeLog("there is no script function"), 0)
+    Module = nil
+end)
+
+Test("the recorder takes the metatable of an io file", function()
+    local metatable
+    for _ = 1, 300 do metatable = getmetatable(io.stdout) end
+    ExpectEqual(type(metatable), "table")
+end)
+
