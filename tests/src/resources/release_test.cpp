@@ -34,9 +34,8 @@ TEST_F(Releasing, AThousandLoadsLeaveMemoryAndOpenFilesLevel) {
                                                                 {"type": "AudioSource", "clip": "Audio/All.mp3"}]})"},
                           {path + ".png", Lua("return Testing.Png(16, 16, Color.red)").As<std::string>()},
                           {path + ".mp3", harness::MakeMedia("sine=d=0.2", ".mp3")}});
-    // Traces would be counted as growth.
-    Lua(R"(jit.off()
-        local resources = ResourceManager.GetInstance()
+    // The compiler's traces are no growth: they are flushed before each count.
+    Lua(R"(local resources = ResourceManager.GetInstance()
         function Cycle()
             local copy = resources:LoadGameObject("Audio/All")
             local texture, clip = resources:LoadTexture("Audio/All", ".png"), resources:LoadAudioClip("All")
@@ -50,7 +49,7 @@ TEST_F(Releasing, AThousandLoadsLeaveMemoryAndOpenFilesLevel) {
             Lua("Cycle() collectgarbage()");
             Step();
         }
-        return Lua("collectgarbage() return collectgarbage('count') * 1024").As<double>();
+        return Lua("jit.flush() collectgarbage() return collectgarbage('count') * 1024").As<double>();
     };
 
     const double scriptBytes = cycle(50), heapBytes = HeapBytes();
