@@ -35,6 +35,8 @@ int main() {
         return host
             .Lua(
                 "local lpeg, Probe, probe = require 'lpeg', Probe, SceneObject('probe'):AddComponent('Probe')\n"
+                "local object = probe.object\n"
+                "local transform = object.transform\n"
                 "return function()\n"
                 "    local before = collectgarbage('count')\n"
                 "    for i = 1, 1e6 do " +
@@ -48,7 +50,10 @@ int main() {
     const char* cases[][3] = {{"class-wide call with a number", "Probe.Take(1)", "1.3"},
                               {"field read", "local _ = probe.value", "1.5"},
                               {"method without arguments", "probe:Get()", "1.5"},
-                              {"method with one argument", "probe:Set(1)", "1.8"}};
+                              {"method with one argument", "probe:Set(1)", "1.8"},
+                              {"SceneObject:SetActive(true), already active", "object:SetActive(true)", "1.6"},
+                              {"Transform.localPosition read", "local _ = transform.localPosition", "-"},
+                              {"SceneObject:GetComponent(\"Probe\")", "object:GetComponent('Probe')", "-"}};
     for (const auto& [what, statement, goal] : cases) {
         const auto bound = loop(statement);
         bench::Compare(what, bound, bare, goal);

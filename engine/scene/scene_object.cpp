@@ -81,7 +81,8 @@ std::string SceneObject::Path() const {
 }
 
 void SceneObject::SetActive(bool active) {
-    activeSelf_ = active;
+    // Scripts set it every frame; the hierarchy's flags follow only a change.
+    if (std::exchange(activeSelf_, active) == active) return;
     RefreshActive();
 }
 

@@ -91,7 +91,8 @@ bool Stack::IsObject(int index, const ObjectType& type) const {
 }
 
 bool Stack::GetBool(int index) const {
-    return lua_type(state_, index) == LUA_TBOOLEAN ? lua_toboolean(state_, index) : Converted<bool>(*this, index);
+    const int flag = slots::Boolean(state_, index);
+    return flag >= 0 ? flag == 1 : Converted<bool>(*this, index);
 }
 
 bool Stack::MayBeInfinite(double number, int index) const {

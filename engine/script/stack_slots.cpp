@@ -12,7 +12,9 @@ namespace engine::slots {
 
 void CheckLayout(lua_State* state) {
     const lua_CFunction compare = [](lua_State* call) {
-        lua_pushboolean(call, Count(call) == 3 && Number(call, 1) == 1.5 && std::isnan(Number(call, 2)) &&
+        lua_pushboolean(call, Count(call) == 5 && Number(call, 1) == 1.5 && std::isnan(Number(call, 2)) &&
+                                  Boolean(call, 4) == 1 && Boolean(call, 5) == 0 && Boolean(call, 1) == -1 &&
+                                  Boolean(call, 2) == -1 && Boolean(call, 3) == -1 && Boolean(call, 6) == -1 &&
                                   std::isnan(Number(call, 3)) && !Userdata(call, 1, 7) && !Userdata(call, 2, 7) &&
                                   !Userdata(call, 3, 8) && Userdata(call, 3, 7) == lua_touserdata(call, 3) &&
                                   UpvalueUserdata(call) == lua_touserdata(call, lua_upvalueindex(1)));
@@ -23,7 +25,9 @@ void CheckLayout(lua_State* state) {
     lua_pushnumber(state, 1.5);
     lua_pushliteral(state, "seven 7");
     lua_newuserdata(state, 7);
-    lua_call(state, 3, 1);
+    lua_pushboolean(state, 1);
+    lua_pushboolean(state, 0);
+    lua_call(state, 5, 1);
     if (!lua_toboolean(state, -1))
         throw Error("this build of LuaJIT lays out its stack in a way that the host does not know");
     lua_pop(state, 1);

@@ -20,7 +20,7 @@ constexpr size_t kStateBase = 0x20, kStateTop = 0x28;
 constexpr size_t kUserdataSize = 0x18, kUserdataPayload = 0x30;
 constexpr size_t kFirstUpvalue = 0x30;
 constexpr int kTagShift = 47;
-constexpr int64_t kUserdataTag = -13;
+constexpr int64_t kFalseTag = -2, kTrueTag = -3, kUserdataTag = -13;
 
 template <class T>
 T ReadAt(const void* object, size_t offset) {
@@ -43,6 +43,13 @@ inline int Count(lua_State* state) {
 inline double Number(lua_State* state, int index) {
     if (index < 1 || index > Count(state)) return std::numeric_limits<double>::quiet_NaN();
     return std::bit_cast<double>(detail::Base(state)[index - 1]);
+}
+
+/// 0 for false, 1 for true, and -1 for what is no boolean.
+inline int Boolean(lua_State* state, int index) {
+    if (index < 1 || index > Count(state)) return -1;
+    const int64_t tag = detail::Base(state)[index - 1] >> detail::kTagShift;
+    return tag == detail::kTrueTag ? 1 : tag == detail::kFalseTag ? 0 : -1;
 }
 
 /// The payload of a full userdata of exactly that size, or null.

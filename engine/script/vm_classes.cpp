@@ -73,8 +73,9 @@ const Overload& Choose(lua_State* state, Stack& stack, const BoundMember& member
 
 /// The upvalue of a bound function.
 struct Target {
-    const BoundMember* member;
     const Overload* first;
+    Vm* vm;  ///< Beside the member, so that reading it waits for one load less.
+    const BoundMember* member;
 };
 
 }  // namespace
@@ -84,11 +85,11 @@ struct Dispatcher {
     template <bool choose>
     static int Dispatch(lua_State* state) {
         const auto& target = *static_cast<const Target*>(slots::UpvalueUserdata(state));
-        const auto& member = *target.member;
-        Vm& vm = *member.vm;
+        Vm& vm = *target.vm;
         Stack stack(state, vm);
         const Overload* overload = nullptr;
         lua_State* outer = std::exchange(vm.caller_, state);
+        const BoundMember& member = *target.member;
         try {
             overload = choose ? &Choose(state, stack, member) : target.first;
             if (const int results = overload->Call(stack); results != Stack::kYield) {
@@ -122,7 +123,7 @@ void Vm::Install(BoundClass& boundClass) {
     for (int kind = 0; kind < BoundMember::kKindCount; ++kind) lua_newtable(state_);
     for (BoundMember& member : boundClass.members) {
         member.vm = this;
-        new (lua_newuserdata(state_, sizeof(Target))) Target{&member, member.overloads.front().get()};
+        new (lua_newuserdata(state_, sizeof(Target))) Target{member.overloads.front().get(), this, &member};
         lua_pushcclosure(state_,
                          member.overloads.size() > 1 || member.hasFallbacks ? Dispatcher::Dispatch<true>
                                                                             : Dispatcher::Dispatch<false>,
