@@ -35,23 +35,27 @@ local failingCalls = {
 Testing.WriteFile(Testing.gameFolder .. "/Scripts/Lua/Failing.lua", 'local x = 1 error("a failing script")')
 
 Test("a routine goes on after bound calls that ran scripts and failed", function()
+    local function branchy()
+        local thirds, others = 0, 0
+        for i = 1, 300 do
+            if i % 3 == 0 then thirds = thirds + 1 else others = others + 1 end
+        end
+        return thirds * 1000 + others
+    end
     for name, fail in pairs(failingCalls) do
-        local done
+        local results = {}
         Routine.Start(function()
-            for _ = 1, 20 do fail() end
-            local thirds, others = 0, 0
-            for i = 1, 300 do
-                if i % 3 == 0 then thirds = thirds + 1 else others = others + 1 end
+            for _ = 1, 5 do
+                branchy()
+                for _ = 1, 20 do fail() end
+                results[#results + 1] = branchy()
+                Routine.WaitFrames(1)
+                for _ = 1, 20 do fail() end
+                results[#results + 1] = branchy()
             end
-            Routine.WaitFrames(1)
-            for _ = 1, 20 do fail() end
-            for i = 1, 300 do
-                if i % 3 == 0 then thirds = thirds + 1 else others = others + 1 end
-            end
-            done = { thirds, others }
         end)
-        WaitUntil(function() return done end)
-        ExpectEqual(done, { 200, 400 }, name)
+        WaitUntil(function() return #results == 10 end)
+        for i = 1, 10 do ExpectEqual(results[i], 100200, name) end
     end
     Testing.TakeLog("there is no script")
 end)
