@@ -46,7 +46,7 @@ Physics = {}
 
 ---@param origin Vec3
 ---@param direction Vec3
----@param maxDistance number?
+---@param maxDistance number? math.huge for no limit
 ---@param layerMask integer?
 ---@return RaycastHit?
 function Physics.Raycast(origin, direction, maxDistance, layerMask) end

@@ -36,11 +36,11 @@ function SceneObject.FindWithTag(tag) end
 function SceneObject.Instantiate(original, parent) end
 
 ---@param object SceneObject?
----@param delay? number
+---@param delay? number math.huge for no limit
 function SceneObject.Destroy(object, delay) end
 
 ---@param component Component?
----@param delay? number
+---@param delay? number math.huge for no limit
 function SceneObject.Destroy(component, delay) end
 
 ---@param active boolean

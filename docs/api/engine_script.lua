@@ -20,7 +20,7 @@ function HostList:Add(value) end
 
 function HostList:Clear() end
 
----@return any[]
+---@return any
 function HostList:ToTable() end
 
 ---@class HostObject
@@ -60,10 +60,10 @@ Routine = {}
 ---@return HostRoutine?
 function Routine.Start(f, ...) end
 
----@param count? integer
+---@param count? integer math.huge for no limit
 function Routine.WaitFrames(count) end
 
----@param seconds number
+---@param seconds number math.huge for no limit
 function Routine.WaitSeconds(seconds) end
 
 function Routine.WaitEndOfFrame() end

@@ -155,7 +155,7 @@ function Tween:SetEase(curve) end
 ---@return Tween
 function Tween:SetDelay(seconds) end
 
----@param cycles integer
+---@param cycles integer math.huge for no limit
 ---@param style? LoopStyle
 ---@return Tween
 function Tween:SetLoops(cycles, style) end
@@ -203,7 +203,7 @@ function Tween:WaitForEnd() end
 Tweens = {}
 
 ---@param idOrTarget any
----@return (Tween?)[]
+---@return (Tween?)[] # a host list
 function Tweens.Find(idOrTarget) end
 
 ---@param idOrTarget any

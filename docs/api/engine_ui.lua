@@ -63,7 +63,7 @@ function Dropdown:Hide() end
 EventSystem = {}
 
 ---@param screenPoint Vec2
----@return (SceneObject?)[]
+---@return (SceneObject?)[] # a host list
 function EventSystem.RaycastAll(screenPoint) end
 
 ---@enum FillMethod

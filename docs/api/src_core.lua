@@ -41,7 +41,7 @@ function Util.GetRelativePath() end
 ---@param module string
 ---@param func string
 ---@param ... any
----@return any[]?
+---@return any[]? # a host list
 function Util.CallMethod(module, func, ...) end
 
 ---@param time number?
@@ -185,7 +185,7 @@ function Util.Clone(tra) end
 function Util.DestroyObj(obj) end
 
 ---@param obj SceneObject
----@param f number
+---@param f number math.huge for no limit
 function Util.DelayDestroy(obj, f) end
 
 ---@param go SceneObject
@@ -534,12 +534,12 @@ function Util.RefreshTextFont(trans) end
 ---@param str string
 ---@param text Text
 ---@param img Image
----@param maxWidth integer
+---@param maxWidth integer math.huge for no limit
 function Util.GetSizeToText(str, text, img, maxWidth) end
 
 ---@param text Text
 ---@param str string
----@param maxWidth number
+---@param maxWidth number math.huge for no limit
 ---@return Vec2
 function Util.GetSize(text, str, maxWidth) end
 

@@ -131,7 +131,7 @@ function NetWork:UnpackMsg_Ex(data) end
 
 ---@param func string
 ---@param ... any
----@return any[]?
+---@return any[]? # a host list
 function NetWork:CallMethod(func, ...) end
 
 ---@param uri string

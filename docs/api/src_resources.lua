@@ -70,7 +70,7 @@ function ResourceManager:Load_AB(fileName, isAsync, callBack) end
 ---@return AssetBundle?
 function ResourceManager:Load_LocalAB(abName, time, localData, isAsync, callBack, progress) end
 
----@param count integer
+---@param count integer math.huge for no limit
 function ResourceManager:SetLoadABCountMax(count) end
 
 ---@param abName string
@@ -102,7 +102,7 @@ function ResourceManager:GC_Game() end
 ---@param callBack (fun())?
 function ResourceManager.SaveRes_AddSaveData(path, data, callBack) end
 
----@param v integer
+---@param v integer math.huge for no limit
 function ResourceManager.SaveRes_SetMax(v) end
 
 ---@param job SaveResData
@@ -167,10 +167,10 @@ function ResourceManager.GetResSize(resPath, callBack) end
 ---@param callBack (fun(a: number))?
 function ResourceManager:GetResSize(resPath, callBack) end
 
----@param v integer
+---@param v integer math.huge for no limit
 function ResourceManager.GetResSize_SetMax(v) end
 
----@param v integer
+---@param v integer math.huge for no limit
 function ResourceManager:GetResSize_SetMax(v) end
 
 ---@param query GetResData
@@ -393,7 +393,7 @@ function ThreadNewManager:AddEvent(jobs) end
 ---@param lv integer
 function ThreadNewManager:RemoveEvent(lv) end
 
----@param v integer
+---@param v integer math.huge for no limit
 function ThreadNewManager:SetDownFileMax(v) end
 
 ---@return number

@@ -24,9 +24,9 @@ function TimerSvc:InitSvc() end
 function TimerSvc:Update() end
 
 ---@param callback (fun(a: integer))?
----@param delay number
+---@param delay number math.huge for no limit
 ---@param timeUnit? TimeUnit
----@param count? integer
+---@param count? integer math.huge for no limit
 ---@return integer
 function TimerSvc:AddTimeTask(callback, delay, timeUnit, count) end
 

@@ -323,7 +323,7 @@ function UIComponent:GetGameObject(objName) end
 function UIComponent:GetComponent(objName, componentName) end
 
 ---@param componentName string
----@return (Component?)[]
+---@return (Component?)[] # a host list
 function UIComponent:GetComponents(componentName) end
 
 ---@param objName string

@@ -55,7 +55,7 @@ function Com_Object:GetEquip(pos) end
 ---@return string
 function Com_Object:GetEquipID(pos) end
 
----@return (SceneObject?)[]
+---@return (SceneObject?)[] # a host list
 function Com_Object:GetAllEquip() end
 
 ---@class EntityCollision : Component
@@ -267,7 +267,7 @@ function OnTriggerClickEvent:Init(funcCB) end
 ---@field path (Transform?)[]
 PathLine = {}
 
----@return (Transform?)[]
+---@return (Transform?)[] # a host list
 function PathLine:GetPath() end
 
 ---@class RaycastCheck : Component

@@ -22,7 +22,11 @@ void BoundClass::Add(BoundMember::Kind kind, const char* memberName, Overload* o
     owned->names = names;
     // A method's object is argument 1.
     for (size_t index = kind == BoundMember::kMethod ? 2 : 1; const Named& parameter : names) {
-        if (parameter.infinite && index < 64) owned->infiniteArguments |= uint64_t(1) << index;
+        if (parameter.infinite && !(index < 64 && (owned->numberArguments >> index & 1))) {
+            throw Error("the binding of {}.{} lets {} be math.huge, which only a number may be", name, memberName,
+                        parameter.name);
+        }
+        if (parameter.infinite) owned->infiniteArguments |= uint64_t(1) << index;
         ++index;
     }
 
@@ -47,7 +51,8 @@ Binder::Binder() {
         .Method("__set", &ListView::Set, {"index", "value"})
         .Method("Add", &ListView::Add, {"value"})
         .Method("Clear", &ListView::Clear)
-        .Method("ToTable", &ListView::ToTable);
+        // A plain table, holes and all: a list of Values would come back as a host list.
+        .Method("ToTable", [](const ListView& list) { return Value(list.ToTable()); });
 }
 
 BoundClass& Binder::Declare(std::string_view fullName, const std::type_info* id) {

@@ -66,7 +66,8 @@ private:
                     names.push_back(parameter.substr(0, parameter.find_first_of("? ")));
                 }
                 if (const std::string result = Type(*overload->resultType); !result.empty()) {
-                    text += fmt::format("---@return {}\n", result == "..." ? "any ..." : result);
+                    text += fmt::format("---@return {}{}\n", result == "..." ? "any ..." : result,
+                                        overload->returnsHostList ? " # a host list" : "");
                 }
                 text +=
                     fmt::format("function {}{}{}({}) end\n", boundClass.name,

@@ -18,7 +18,8 @@ struct Named {
     const char* name;
     Value fallback;
     /// A number parameter that takes `math.huge` (as `INT_MAX` for an `int`): a distance, duration, limit or count
-    /// with no end. Other numbers must be finite, since they end up in positions, rotations and sizes.
+    /// with no end. Other numbers must be finite, since they end up in positions, rotations and sizes. Only a `double`,
+    /// `float` or `int`, or an optional one, may be marked.
     bool infinite = false;
 };
 
@@ -129,9 +130,16 @@ public:
     const ScriptType* resultType = nullptr;
     std::vector<Named> names;        ///< Without the object's.
     uint64_t infiniteArguments = 0;  ///< Bit i: argument i, counted as the stack counts, may be infinite.
+    uint64_t numberArguments = 0;    ///< Bit i: argument i is of a type that `Named::infinite` may mark.
+    bool returnsHostList = false;    ///< Its result is a list that reaches scripts as a host list of its own.
 };
 
 namespace detail {
+
+template <class T>
+constexpr bool kMayBeUnlimited = std::is_same_v<T, double> || std::is_same_v<T, float> || std::is_same_v<T, int>;
+template <class T>
+constexpr bool kMayBeUnlimited<std::optional<T>> = kMayBeUnlimited<T>;
 
 template <size_t index, class T>
 struct Slot {
@@ -150,6 +158,9 @@ public:
     explicit TypedOverload(Function function) : function_(function) {
         parameterTypes = kTypesOf<Parameters...>;
         resultType = kTypeOf<Result>;
+        numberArguments = (uint64_t(0) | ... |
+                           (uint64_t(kMayBeUnlimited<std::remove_cvref_t<Parameters>> && i < 63) << (i + 1) % 64));
+        returnsHostList = kIsListWithGaps<std::remove_cvref_t<Result>>;
     }
 
     bool Fits(const Stack& stack) const override {

@@ -96,7 +96,8 @@ bool Stack::GetBool(int index) const {
 }
 
 bool Stack::MayBeInfinite(double number, int index) const {
-    return std::isinf(number) && index > 0 && index < 64 && (infinite >> index & 1);
+    // Only `math.huge`: no limit is ever minus infinity.
+    return number == HUGE_VAL && index > 0 && index < 64 && (infinite >> index & 1);
 }
 
 double Stack::GetDouble(int index) const {

@@ -44,7 +44,7 @@ struct ListAccess {
             [](const void* list, size_t index) { return ToValue<Element>((*static_cast<const List*>(list))[index]); },
             [](void* address, size_t index, const Value& value) {
                 List& list = *static_cast<List*>(address);
-                auto element = value.As<Element>();
+                auto element = ReadElement<Element>(value);
                 if (index < list.size()) {
                     list[index] = std::move(element);
                 } else {
@@ -53,6 +53,16 @@ struct ListAccess {
             },
             [](void* list) { static_cast<List*>(list)->clear(); }};
         return access;
+    }
+
+private:
+    template <class Element>
+    static Element ReadElement(const Value& value) {
+        if constexpr (std::is_pointer_v<Element>) {
+            return value.As<Handle<std::remove_cv_t<std::remove_pointer_t<Element>>>>().Get();
+        } else {
+            return value.As<Element>();
+        }
     }
 };
 
@@ -82,6 +92,31 @@ private:
     const ListAccess& access_;
 };
 
+/// The copy of a list that a bound function returned, which the script's `ListView` of it keeps alive.
+template <class List>
+class ListCopy final : public Object {
+public:
+    explicit ListCopy(List copied) : list(std::move(copied)) {}
+
+    List list;
+};
+
+namespace detail {
+
+template <class T>
+constexpr bool kMayBeNull = std::is_pointer_v<T> || kIsHandle<T> || std::is_same_v<T, Value> || kIsA<T, std::optional>;
+
+/// A result list that may hold null goes to scripts as a host list of its own: a Lua array would have holes, which
+/// `#` and `ipairs` stop at or skip.
+template <class T>
+constexpr bool kIsListWithGaps = false;
+template <class Element, class Allocator>
+constexpr bool kIsListWithGaps<std::vector<Element, Allocator>> = kMayBeNull<Element>;
+template <class T>
+constexpr bool kIsListWithGaps<std::optional<T>> = kIsListWithGaps<T>;
+
+}  // namespace detail
+
 /// The Lua stack of one call. All checked reading and all pushing goes through here; readers throw `Error`.
 class Stack {
 public:
@@ -94,7 +129,7 @@ public:
 
     /// The argument being read, for error messages; 0 once all are.
     int reading = 0;
-    /// Bit i: argument i may be infinite.
+    /// Bit i: argument i may be `math.huge`.
     uint64_t infinite = 0;
 
     int Top() const;
@@ -148,6 +183,12 @@ public:
         } else if constexpr (detail::kIsA<T, std::tuple>) {
             std::apply([this](const auto&... each) { (this->Push(each), ...); }, result);
             return std::tuple_size_v<T>;
+        } else if constexpr (detail::kIsA<T, std::optional>) {
+            if (!result) PushValue({});
+            return result ? Push(*result) : 1;
+        } else if constexpr (detail::kIsListWithGaps<T>) {
+            const Ref<ListCopy<T>> copy = New<ListCopy<T>>(result);
+            PushObject(New<ListView>(copy.Get(), &copy->list, ListAccess::Of<T>()).Get());
         } else {
             PushValue(ToValue(result));
         }
@@ -217,6 +258,10 @@ struct Parameter {
         } else if constexpr (std::is_pointer_v<T>) {
             using Target = std::remove_cv_t<std::remove_pointer_t<T>>;
             return Downcast<Target>(stack.GetObject(index, ObjectType::Of<Target>(), false));
+        } else if constexpr (detail::kIsA<T, std::optional>) {
+            // Read as the type it holds, so that a number marked `Unlimited` may be `math.huge` here too.
+            if (stack.KindAt(index) == Stack::Kind::Nil) return T();
+            return T(Parameter<typename T::value_type>::Get(stack, index));
         } else if constexpr (std::is_same_v<T, bool>) {
             return stack.GetBool(index);
         } else if constexpr (std::is_same_v<T, int>) {

@@ -60,7 +60,8 @@ Tween& Tween::SetDelay(float seconds) {
 
 Tween& Tween::SetLoops(int cycles, LoopStyle style) {
     RequireFree();
-    cycles_ = cycles < 0 ? kEndless : std::max(cycles, 1);
+    // INT_MAX is how a script's math.huge arrives.
+    cycles_ = cycles < 0 || cycles == std::numeric_limits<int>::max() ? kEndless : std::max(cycles, 1);
     loopStyle_ = style;
     return *this;
 }

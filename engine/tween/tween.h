@@ -39,7 +39,7 @@ public:
     /// The curve's time and value both run from 0 to 1.
     Tween& SetEaseCurve(Curve curve);
     Tween& SetDelay(float seconds);
-    /// `cycles` counts the first one too; a negative number is endless.
+    /// `cycles` counts the first one too; a negative number, or `INT_MAX`, is endless.
     Tween& SetLoops(int cycles, LoopStyle style = LoopStyle::Restart);
     /// Jumps to the end value now, and plays back to the value that the target had.
     Tween& From();

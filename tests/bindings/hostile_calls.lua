@@ -256,6 +256,24 @@ local function perform(member, self, ...)
     holder[name] = ...
 end
 
+--- A list that a member returns as a Lua array must hold all its entries: one with holes loses some to `#` and `ipairs`.
+local function checkArrays(member, ...)
+    local function isArray(type) return type.form == "Array" or type.form == "Optional" and isArray(type.parts[1]) end
+    local typed = false
+    for _, overload in ipairs(member.overloads or {}) do typed = typed or isArray(overload.result) end
+    for i = 1, select("#", ...) do
+        local value = select(i, ...)
+        if typed and type(value) == "table" and not getmetatable(value) then
+            local count = 0
+            for _ in pairs(value) do count = count + 1 end
+            if count ~= #value then
+                error(("%s.%s returned a Lua array of %d entries with holes: give it as a host list"):format(member.class,
+                    member.name, count))
+            end
+        end
+    end
+end
+
 function invoke(call)
     local member, shown = call.member, {}
     for i = 1, call.arguments.n do shown[i] = show(call.arguments[i]) end
@@ -270,6 +288,7 @@ function invoke(call)
         return pcall(Routine.Start, run, member, call.self, unpack(call.arguments, 1, call.arguments.n))
     end
     local results = { pcall(perform, member, call.self, unpack(call.arguments, 1, call.arguments.n)) }
+    if results[1] then checkArrays(member, unpack(results, 2, 5)) end
     remember(unpack(results, 2, 5))
     return results[1], results[2]
 end

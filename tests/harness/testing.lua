@@ -8,7 +8,14 @@ local cases, built = {}, {}
 
 function Test(name, body) cases[#cases + 1] = { name = name, body = body } end
 
+--- A host list compares, and shows, as its content.
+local function opened(value)
+    if type(value) == "userdata" and getmetatable(value) == "HostList" then return value:ToTable() end
+    return value
+end
+
 local function show(value)
+    value = opened(value)
     if type(value) == "string" then return ("%q"):format(value) end
     if type(value) ~= "table" or getmetatable(value) then return tostring(value) end
     local parts = {}
@@ -17,6 +24,7 @@ local function show(value)
 end
 
 local function same(a, b, tolerance)
+    a, b = opened(a), opened(b)
     if type(a) == "number" and type(b) == "number" then return a == b or math.abs(a - b) <= tolerance end
     if type(a) ~= "table" or type(b) ~= "table" then return a == b end
     for key in pairs(a) do if rawget(b, key) == nil then return false end end

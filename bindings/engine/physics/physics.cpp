@@ -21,7 +21,7 @@ BINDINGS(lua) {
     lua.Static("Physics")
         .StaticProperty(
             "gravity", [] { return Physics::Get().gravity; }, [](Vec3 gravity) { Physics::Get().gravity = gravity; })
-        .Function("Raycast", &Raycast, {"origin", "direction", "maxDistance", "layerMask"});
+        .Function("Raycast", &Raycast, {"origin", "direction", Unlimited("maxDistance"), "layerMask"});
 
     lua.Class<RaycastHit>("RaycastHit")
         .ReadOnlyField("collider", &RaycastHit::collider)

@@ -25,9 +25,9 @@ BINDINGS(lua) {
         .Function("FindWithTag", &SceneObject::FindWithTag, {"tag"})
         .Function("Instantiate", &SceneObject::Instantiate, {"original", "parent"})
         .Function("Destroy", [](SceneObject* object, double delay) { object ? object->Destroy(delay) : void(); },
-                  {"object", {"delay", 0}})
+                  {"object", Unlimited("delay", 0)})
         .Function("Destroy", [](Component* component, double delay) { component ? component->Destroy(delay) : void(); },
-                  {"component", {"delay", 0}})
+                  {"component", Unlimited("delay", 0)})
         .Field("name", &SceneObject::name)
         .Field("tag", &SceneObject::tag)
         .Property("layer", &SceneObject::Layer, &SceneObject::SetLayer)

@@ -15,8 +15,8 @@ BINDINGS(lua) {
     lua.Static("Routine")
         .Function("Start", [](Function f, VarArgs args) { return Vm::Get().StartRoutine(f.Script(), args.values); },
                   {"f", "args"})
-        .Function("WaitFrames", [](int count) { return Yield{Frames(count)}; }, {{"count", 1}})
-        .Function("WaitSeconds", [](double seconds) { return Yield{Seconds(seconds)}; }, {"seconds"})
+        .Function("WaitFrames", [](int count) { return Yield{Frames(count)}; }, {Unlimited("count", 1)})
+        .Function("WaitSeconds", [](double seconds) { return Yield{Seconds(seconds)}; }, {Unlimited("seconds")})
         .Function("WaitEndOfFrame", [] { return Yield{EndOfFrame()}; })
         .Function("Wait", [](RoutineRun& routine) { return Yield{Ref<RoutineRun>(&routine)}; }, {"hostRoutine"});
 

@@ -51,7 +51,7 @@ BINDINGS(lua) {
         .Method("SetEase", &Tween::SetEase, {"ease"})
         .Method("SetEase", &Tween::SetEaseCurve, {"curve"})
         .Method("SetDelay", &Tween::SetDelay, {"seconds"})
-        .Method("SetLoops", &Tween::SetLoops, {"cycles", {"style", LoopStyle::Restart}})
+        .Method("SetLoops", &Tween::SetLoops, {Unlimited("cycles"), {"style", LoopStyle::Restart}})
         .Method("From", &Tween::From)
         .Method("SetUnscaledTime", &Tween::SetUnscaledTime, {{"unscaled", true}})
         .Method("SetId", &Tween::SetId, {"id"})

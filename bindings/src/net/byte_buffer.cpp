@@ -1,8 +1,11 @@
 #include "src/net/byte_buffer.h"
 
 #include "bindings/bindings.h"
+#include "engine/script/any_number.h"
 
 using namespace GameHost;
+using engine::AnyFloat;
+using engine::AnyNumber;
 
 BINDINGS(lua) {
     lua.Class<ByteBuffer>("GameHost.ByteBuffer")
@@ -11,8 +14,9 @@ BINDINGS(lua) {
         .Method("WriteShort", &ByteBuffer::WriteShort, {"v"})
         .Method("WriteInt", &ByteBuffer::WriteInt, {"v"})
         .Method("WriteLong", &ByteBuffer::WriteLong, {"v"})
-        .Method("WriteFloat", &ByteBuffer::WriteFloat, {"v"})
-        .Method("WriteDouble", &ByteBuffer::WriteDouble, {"v"})
+        // Every IEEE value, as ReadFloat and ReadDouble may give them.
+        .Method("WriteFloat", [](ByteBuffer& self, AnyFloat v) { self.WriteFloat(v.value); }, {"v"})
+        .Method("WriteDouble", [](ByteBuffer& self, AnyNumber v) { self.WriteDouble(v.value); }, {"v"})
         .Method("WriteString", &ByteBuffer::WriteString, {"v"})
         .Method("WriteBytes", &ByteBuffer::WriteBytes, {"v"})
         .Method("WriteBuffer", &ByteBuffer::WriteBuffer, {"strBuffer"})

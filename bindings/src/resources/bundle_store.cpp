@@ -12,7 +12,7 @@ BINDINGS(lua) {
         .Method("Init_AB_Resource", &R::Init_AB_Resource)
         .Method("Load_AB", &R::Load_AB, {"fileName", "isAsync", "callBack"})
         .Method("Load_LocalAB", &R::Load_LocalAB, {"abName", "time", "localData", "isAsync", "callBack", "progress"})
-        .Method("SetLoadABCountMax", &R::SetLoadABCountMax, {"count"})
+        .Method("SetLoadABCountMax", &R::SetLoadABCountMax, {engine::Unlimited("count")})
         .Method("HasABFile", &R::HasABFile, {"abName"})
         .Method("HasFile", &R::HasFile, {"filePath"})
         .Method("DeleteFile", &R::DeleteFile, {"filePath"})

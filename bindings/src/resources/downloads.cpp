@@ -23,7 +23,7 @@ BINDINGS(lua) {
         .Method("AddEvent", [](T& self, DownData& job) { self.AddEvent(job); }, {"job"})
         .Method("AddEvent", [](T& self, std::vector<engine::Ref<DownData>> jobs) { self.AddEvent(jobs); }, {"jobs"})
         .Method("RemoveEvent", &T::RemoveEvent, {"lv"})
-        .Method("SetDownFileMax", &T::SetDownFileMax, {"v"})
+        .Method("SetDownFileMax", &T::SetDownFileMax, {engine::Unlimited("v")})
         .Method("GetDownValue", &T::GetDownValue)
         .Method("ResetDownValue", &T::ResetDownValue)
         .Method("GetDownCount", &T::GetDownCount);

@@ -22,7 +22,7 @@ BINDINGS(lua) {
     using R = ResourceManager;
     lua.Class<R, engine::Component>("GameHost.ResourceManager")
         .Function("SaveRes_AddSaveData", &R::SaveRes_AddSaveData, {"path", "data", "callBack"})
-        .Function("SaveRes_SetMax", &R::SaveRes_SetMax, {"v"})
+        .Function("SaveRes_SetMax", &R::SaveRes_SetMax, {engine::Unlimited("v")})
         .Function("SaveRes_LocalDownload", &R::SaveRes_LocalDownload, {"job"})
         .Function("SaveRes_LocalDownload_Task",
                   [](SaveResData& job) { return R::Instance->StartRoutine(R::SaveRes_LocalDownload_Task(&job)); },
@@ -48,8 +48,8 @@ BINDINGS(lua) {
         .Function("GetResSize", &R::GetResSize, {"resPath", "callBack"})
         .Method("GetResSize", [](R&, std::string url, Callback<void(double)> done) { R::GetResSize(url, done); },
                 {"resPath", "callBack"})
-        .Function("GetResSize_SetMax", &R::GetResSize_SetMax, {"v"})
-        .Method("GetResSize_SetMax", [](R&, int v) { R::GetResSize_SetMax(v); }, {"v"})
+        .Function("GetResSize_SetMax", &R::GetResSize_SetMax, {engine::Unlimited("v")})
+        .Method("GetResSize_SetMax", [](R&, int v) { R::GetResSize_SetMax(v); }, {engine::Unlimited("v")})
         .Function("GetResSize_Task",
                   [](GetResData& query) { return R::Instance->StartRoutine(R::GetResSize_Task(&query)); }, {"query"})
         .Method("GetResSize_Task",

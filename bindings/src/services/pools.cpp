@@ -23,7 +23,7 @@ BINDINGS(lua) {
 
     lua.Class<GameObjectPool>("GameHost.GameObjectPool")
         .Constructor<std::string, SceneObject&, int, int, Transform*>(
-            {"poolName", "poolObjectPrefab", "initCount", "maxSize", "pool"})
+            {"poolName", "poolObjectPrefab", "initCount", Unlimited("maxSize"), "pool"})
         .Method("NextAvailableObject", &GameObjectPool::NextAvailableObject)
         .Method("ReturnObjectToPool", &GameObjectPool::ReturnObjectToPool, {"pool", "po"})
         .Method("DestoryPool", &GameObjectPool::DestoryPool);

@@ -192,7 +192,8 @@ void Read(const Value& value, double& to) {
     }
     const auto* number = value.If<double>();
     if (!number) ThrowMismatch("a number", value);
-    if (!std::isfinite(*number)) throw Error("a finite number expected, got {}", *number);
+    // 0 / 0 is a NaN with its sign bit set, which scripts know as plain nan.
+    if (!std::isfinite(*number)) throw Error("a finite number expected, got {}", std::isnan(*number) ? NAN : *number);
     to = *number;
 }
 

@@ -74,10 +74,53 @@ Test("values cross into the host and back as they are", function()
     Echo = { Back = function(...) return ... end }
     local t = {}
     local results = Util.CallMethod("Echo", "Back", "a\0b", 1.5, false, t, resources, 9007199254740993LL, -5LL)
-    ExpectEqual({ unpack(results, 1, 3) }, { "a\0b", 1.5, false })
+    ExpectEqual({ #results, results[1], results[2], results[3] }, { 7, "a\0b", 1.5, false })
     assert(rawequal(results[4], t) and rawequal(results[5], resources))
     ExpectEqual(tostring(results[6]), "9007199254740993LL")
     assert(type(results[7]) == "number" and results[7] == -5)
+end)
+
+Test("a returned list that may hold nil keeps its length", function()
+    Echo = { Back = function(...) return ... end }
+    for _, case in ipairs {
+        { { nil, "error" }, 2 },
+        { { 1, nil, 3, nil }, 4 },
+        { { nil }, 1 },
+    } do
+        local results = Util.CallMethod("Echo", "Back", unpack(case[1], 1, case[2]))
+        ExpectEqual({ getmetatable(results), #results, results[case[2]] }, { "HostList", case[2], case[1][case[2]] })
+        ExpectEqual(results:ToTable(), case[1])
+    end
+end)
+
+Test("math.huge is no limit where a member has none, and refused where a number must be finite", function()
+    local object, tween, loads = Build { name = "lasting" }, nil, ResourceManager.ab_LoadABCountMax
+    local waited = {}
+    local unlimited = {
+        function() assert(Physics.Raycast(Vec3.zero, Vec3.forward, math.huge) == nil) end,
+        function() SceneObject.Destroy(object, math.huge) end,
+        function() Routine.Start(function() Routine.WaitSeconds(math.huge) waited.seconds = true end) end,
+        function() Routine.Start(function() Routine.WaitFrames(math.huge) waited.frames = true end) end,
+        function() tween = Tweens.Value(0, 1, 0.02, function() end):SetLoops(math.huge) end,
+        function() resources:SetLoadABCountMax(math.huge) end,
+    }
+    for i, call in ipairs(unlimited) do
+        local ok, message = pcall(call)
+        assert(ok, ("case %d: %s"):format(i, tostring(message)))
+    end
+    Routine.WaitFrames(5)
+    ExpectEqual({ IsNull(object), waited, tween.isActive, ResourceManager.ab_LoadABCountMax }, { false, {}, true, 2 ^ 31 - 1 })
+    tween:Kill()
+    resources:SetLoadABCountMax(loads)
+
+    local refused = {
+        { "Util.SetPosition: argument 2 (x): a finite number expected, got inf", Util.SetPosition, object, math.huge, 0, 0 },
+        { "Transform.GetChild: argument 1 (index):", object.transform.GetChild, object.transform, math.huge },
+        { "Physics.Raycast: argument 3 (maxDistance): a finite number expected, got -inf", Physics.Raycast, Vec3.zero, Vec3.forward, -math.huge },
+        { "Physics.Raycast: argument 3 (maxDistance): a finite number expected, got nan", Physics.Raycast, Vec3.zero, Vec3.forward, 0 / 0 },
+        { "Routine.WaitSeconds: argument 1 (seconds): a finite number expected, got nan", Routine.WaitSeconds, 0 / 0 },
+    }
+    for _, case in ipairs(refused) do ExpectError(case[1], unpack(case, 2)) end
 end)
 
 Test("vectors, rotations and colours have their operators", function()

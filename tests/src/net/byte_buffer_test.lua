@@ -18,6 +18,28 @@ Test("each type has its bytes, and reads back", function()
     end
 end)
 
+Test("floating numbers keep every IEEE value", function()
+    local nan, inf = 0 / 0, math.huge
+    for _, case in ipairs {
+        { "Double", nan }, { "Double", inf, "\127\240\0\0\0\0\0\0" }, { "Double", -inf }, { "Double", -0.0, "\128\0\0\0\0\0\0\0" },
+        { "Double", 4.9e-324, "\0\0\0\0\0\0\0\1" },
+        { "Float", nan }, { "Float", inf, "\127\128\0\0" }, { "Float", -inf }, { "Float", -0.0, "\128\0\0\0" },
+    } do
+        local name, number, bytes = unpack(case)
+        local writer = ByteBuffer()
+        writer["Write" .. name](writer, number)
+        if bytes then ExpectEqual(writer:ToBytes(), bytes, name) end
+        local reader = ByteBuffer(writer:ToBytes())
+        local back = reader["Read" .. name](reader)
+        if number ~= number then
+            assert(back ~= back, name .. ": NaN comes back as NaN")
+        else
+            ExpectEqual({ back, 1 / back }, { number, 1 / number }, name)
+        end
+    end
+    ExpectError("1e+300 is too large", ByteBuffer().WriteFloat, ByteBuffer(), 1e300)
+end)
+
 Test("misuse is an error that changes nothing", function()
     local writer, reader = ByteBuffer(nil), ByteBuffer("\255\255\255\255")
     ExpectError("65535", writer.WriteString, writer, ("x"):rep(65536))

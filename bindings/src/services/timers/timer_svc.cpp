@@ -12,7 +12,8 @@ BINDINGS(lua) {
         .StaticField("Instance", &TimerSvc::Instance)
         .Method("InitSvc", &TimerSvc::InitSvc)
         .Method("Update", &TimerSvc::Update)
-        .Method("AddTimeTask", &TimerSvc::AddTimeTask, {"callback", "delay", {"timeUnit", 0}, {"count", 1}})
+        .Method("AddTimeTask", &TimerSvc::AddTimeTask,
+                {"callback", engine::Unlimited("delay"), {"timeUnit", 0}, engine::Unlimited("count", 1)})
         .Method("DelTask", &TimerSvc::DelTask, {"tid"})
         .Method("GetNowTime", &TimerSvc::GetNowTime);
 }

@@ -47,7 +47,7 @@ BINDINGS(lua) {
         .Function("Clone", &Util::Clone, {"obj"})
         .Function("Clone", [](Transform& tra) { return &Util::Clone(tra.GetObject()); }, {"tra"})
         .Function("DestroyObj", &Util::DestroyObj, {"obj"})
-        .Function("DelayDestroy", [](SceneObject& obj, float f) { obj.Destroy(f); }, {"obj", "f"})
+        .Function("DelayDestroy", [](SceneObject& obj, float f) { obj.Destroy(f); }, {"obj", Unlimited("f")})
         .Function("ForceRebuildGameObject", &Util::ForceRebuildGameObject, {"go"});
 
     util.Function("SetPosition", &SetPlacement<&Util::SetPosition>, {"target", "x", "y", "z"})

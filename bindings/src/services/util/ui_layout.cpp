@@ -21,8 +21,8 @@ BINDINGS(lua) {
                   {"text", "one", "two"})
         .Function("SetImageAlpha", &Util::SetImageAlpha, {"img", "value"})
         .Function("RefreshTextFont", &Util::RefreshTextFont, {"trans"})
-        .Function("GetSizeToText", &Util::GetSizeToText, {"str", "text", "img", "maxWidth"})
-        .Function("GetSize", &Util::GetSize, {"text", "str", "maxWidth"})
+        .Function("GetSizeToText", &Util::GetSizeToText, {"str", "text", "img", Unlimited("maxWidth")})
+        .Function("GetSize", &Util::GetSize, {"text", "str", Unlimited("maxWidth")})
         .Function("SetContentSizeFitter", &Util::SetContentSizeFitter, {"contentSizeFitter", "dir", "fitMode"})
         .Function("GetContentSizeFitterPreferredSize", &Util::GetContentSizeFitterPreferredSize,
                   {"rect", "contentSizeFitter", "axis"})
