@@ -104,10 +104,10 @@ public:
 namespace detail {
 
 template <class T>
-constexpr bool kMayBeNull = std::is_pointer_v<T> || kIsHandle<T> || std::is_same_v<T, Value> || kIsA<T, std::optional>;
+constexpr bool kMayBeNull = std::is_pointer_v<T> || kIsHandle<T> || kIsA<T, std::optional>;
 
-/// A result list that may hold null goes to scripts as a host list of its own: a Lua array would have holes, which
-/// `#` and `ipairs` stop at or skip.
+/// A result list of objects that may hold null goes to scripts as a host list of its own: a Lua array would have holes,
+/// which `#` and `ipairs` stop at or skip. The results of a script function stay a plain array, as scripts expect.
 template <class T>
 constexpr bool kIsListWithGaps = false;
 template <class Element, class Allocator>

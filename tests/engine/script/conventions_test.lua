@@ -81,16 +81,18 @@ Test("values cross into the host and back as they are", function()
 end)
 
 Test("a returned list that may hold nil keeps its length", function()
+    local text = { { type = "Text" } }
+    local object = Build { components = { { type = "UIComponent", opearateObjs = { "A", "B", "C", "D" } } },
+        children = { { name = "A" }, { name = "B", components = text }, { name = "C" }, { name = "D", components = text } } }
+    local labels = object:GetComponent("UIComponent"):GetComponents("Text")
+    ExpectEqual({ getmetatable(labels), #labels, labels[1], labels[3] }, { "HostList", 4, nil, nil })
+    ExpectEqual({ labels[2].object.name, labels[4].object.name }, { "B", "D" })
+
+    -- A script function's results stay the plain array that `{f()}` would be.
     Echo = { Back = function(...) return ... end }
-    for _, case in ipairs {
-        { { nil, "error" }, 2 },
-        { { 1, nil, 3, nil }, 4 },
-        { { nil }, 1 },
-    } do
-        local results = Util.CallMethod("Echo", "Back", unpack(case[1], 1, case[2]))
-        ExpectEqual({ getmetatable(results), #results, results[case[2]] }, { "HostList", case[2], case[1][case[2]] })
-        ExpectEqual(results:ToTable(), case[1])
-    end
+    local results = Util.CallMethod("Echo", "Back", 1, nil, 3)
+    ExpectEqual({ type(results), results[1], results[3] }, { "table", 1, 3 })
+    Echo = nil
 end)
 
 Test("math.huge is no limit where a member has none, and refused where a number must be finite", function()
