@@ -74,9 +74,8 @@ void ThreadNewManager::Update() {
     const double now = engine::Time::unscaledTime;
     for (auto& [level, queue] : dic_QueueData) {
         if (level <= 0) continue;
-        const auto due = std::ranges::find_if(queue, [&](const std::string& name) {
-            return dicDownFile.at(name).notBefore <= now;
-        });
+        const auto due =
+            std::ranges::find_if(queue, [&](const std::string& name) { return dicDownFile.at(name).notBefore <= now; });
         if (due == queue.end()) continue;
         std::string fileName = std::move(*due);
         queue.erase(due);

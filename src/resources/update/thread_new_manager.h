@@ -51,8 +51,8 @@ public:
 
     /// Whether the job of that name has its body, so that its file may appear before it calls back.
     bool IsSaving(const std::string& fileName) const;
-    /// Lets the jobs that wait after a failed connection run at once, and counts their failures from 0 again. A download
-    /// that succeeds does this, and so does a new manifest: either says that the server may be back.
+    /// Lets the jobs that wait after a failed connection run at once, and counts their failures from 0 again. A
+    /// download that succeeds does this, and so does a new manifest: either says that the server may be back.
     void EndWaits();
 
 private:
@@ -63,8 +63,8 @@ private:
         engine::Ref<DownData> job;
         Stage stage = Stage::Waiting;
         int queueLevel = 0;
-        int failures = 0;       ///< Connections that failed in a row.
-        double notBefore = 0;   ///< In unscaled game time: a paused game still downloads.
+        int failures = 0;      ///< Connections that failed in a row.
+        double notBefore = 0;  ///< In unscaled game time: a paused game still downloads.
     };
 
     void Awake() override;
