@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/base/files.h"
 #include "engine/scene/scene_object.h"
@@ -65,23 +66,30 @@ bool ThreadNewManager::IsSaving(const std::string& fileName) const {
 
 void ThreadNewManager::EndWaits() {
     for (auto& [fileName, entry] : dicDownFile) entry.failures = 0, entry.notBefore = 0;
+    nextDue_ = 0;
 }
 
-// A job that waits after a failure keeps its place, and those behind it may pass.
+// A job that waits after a failure keeps its place, and those behind it may pass. While all wait, the queues are
+// not looked at again before the first of them is due.
 void ThreadNewManager::Update() {
     CountBytes();
-    if (m_downFileCount >= m_downFileMax) return;
     const double now = engine::Time::unscaledTime;
+    if (m_downFileCount >= m_downFileMax || now < nextDue_) return;
+    double earliest = std::numeric_limits<double>::infinity();
     for (auto& [level, queue] : dic_QueueData) {
         if (level <= 0) continue;
-        const auto due =
-            std::ranges::find_if(queue, [&](const std::string& name) { return dicDownFile.at(name).notBefore <= now; });
+        const auto due = std::ranges::find_if(queue, [&](const std::string& name) {
+            const double notBefore = dicDownFile.at(name).notBefore;
+            earliest = std::min(earliest, notBefore);
+            return notBefore <= now;
+        });
         if (due == queue.end()) continue;
         std::string fileName = std::move(*due);
         queue.erase(due);
         StartRoutine(Run(std::move(fileName)));
         return;
     }
+    nextDue_ = earliest;
 }
 
 // A download's bytes pass from one sum to the other in one step, so that a loading bar never falls back.
@@ -98,6 +106,7 @@ void ThreadNewManager::Enqueue(const std::string& fileName) {
     entry.stage = Entry::Stage::Waiting;
     entry.queueLevel = entry.job->lv;
     dic_QueueData[entry.queueLevel].push_back(fileName);
+    nextDue_ = std::min(nextDue_, entry.notBefore);
 }
 
 engine::Routine ThreadNewManager::Run(std::string fileName) {

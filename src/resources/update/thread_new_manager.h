@@ -86,6 +86,8 @@ private:
     std::map<int, std::deque<std::string>, std::greater<>> dic_QueueData;
     int m_downFileCount = 0;
     int m_downFileMax = 5;
+    /// No waiting job is due before this, in unscaled game time.
+    double nextDue_ = 0;
     /// Apart from the engine's generator, which scripts may seed for a game they want to repeat.
     std::minstd_rand spread_{std::random_device()()};
 };
