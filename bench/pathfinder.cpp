@@ -1,4 +1,7 @@
-// The pathfinder against the literal search on a maze, and what a query costs the main thread.
+// The pathfinder against the literal search on a maze, what a query costs the main thread, and the memory that short
+// queries on a large grid take.
+
+#include <sys/resource.h>
 
 #include "bench/ratio.h"
 #include "engine/base/random.h"
@@ -36,11 +39,44 @@ TileGrid Maze() {
     return grid;
 }
 
+/// The most memory the process has held so far.
+double PeakMebibytes() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return double(usage.ru_maxrss) / 1024;
+}
+
+/// First, while the process's high-water mark is still the grid's.
+void MeasureShortQueries(harness::TestHost& host) {
+    constexpr int kSide = 1000, kQueries = 20;
+    InitTileData description;
+    description.row = description.col = kSide;
+    description.tileType = description.tileH = std::vector<int>(kSide * kSide);
+    A_Start::InitPath(description);
+    const double before = PeakMebibytes();
+
+    std::vector<engine::Ref<FindData>> queries;
+    for (int i = 0; i < kQueries; ++i) {
+        const int centre = (20 + i * 45) * kSide + kSide / 2;
+        auto& query = queries.emplace_back(engine::New<FindData>());
+        query->startIndex = centre;
+        query->endIndex = centre + 10 * kSide + 10;
+    }
+    for (const auto& query : queries) A_Start::FindPath(*query);
+    host.StepUntil([&] { return std::ranges::all_of(queries, [](const auto& query) { return query->isEnd; }); });
+    for (const auto& query : queries) {
+        if (query->listResult.size() != 11) fmt::print("a short query found {} tiles\n", query->listResult.size());
+    }
+    fmt::print("memory that {} short queries at once add on a {} x {} grid: {:.1f} MiB (goal: below 5)\n", kQueries,
+               kSide, kSide, PeakMebibytes() - before);
+}
+
 }  // namespace
 
 int main() {
     harness::TestHost host;
     host.Start();
+    MeasureShortQueries(host);
     engine::Random::Seed(1);
     const TileGrid maze = Maze();
     const LiteralSearch literal(maze);

@@ -6,6 +6,7 @@
 #include "engine/render/render_system.h"
 #include "src/core/folder_roots.h"
 #include "src/core/script_route.h"
+#include "src/resources/update/thread_new_manager.h"
 
 namespace GameHost {
 
@@ -25,6 +26,11 @@ void ResourceManager::Initialize() {
         if (self) self->OnAtlasRequested(tag, receiver);
     };
     s_ResourceManager = this;
+}
+
+void ResourceManager::SetVersionData(const std::string& strData) {
+    BundleCatalog::SetVersionData(strData);
+    if (ThreadNewManager::Instance) ThreadNewManager::Instance->EndWaits();
 }
 
 void ResourceManager::Update() {

@@ -53,6 +53,8 @@ public:
 
     /// Lets the script loader and the engine's late atlas requests load through it.
     void Initialize();
+    /// Also lets the downloads that wait for a server that was down run at once.
+    void SetVersionData(const std::string& strData);
 
     /// In the writable root, without the version folder.
     bool HasABFile(const std::string& abName) const;

@@ -13,7 +13,7 @@ BINDINGS(lua) {
     lua.Class<InitTileData>("Space_A_Start.InitTileData")
         .Constructor()
         .Field("tileType", &InitTileData::tileType)
-        .Field("tileH", &InitTileData::tileH)
+        .Property("tileH", &InitTileData::tileH, &InitTileData::SetTileH)
         .Field("row", &InitTileData::row)
         .Field("col", &InitTileData::col)
         .Field("CheckH", &InitTileData::CheckH);

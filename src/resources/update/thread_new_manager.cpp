@@ -1,7 +1,12 @@
 #include "src/resources/update/thread_new_manager.h"
 
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
 #include "engine/base/files.h"
 #include "engine/scene/scene_object.h"
+#include "engine/scene/time.h"
 #include "src/core/folder_roots.h"
 #include "src/core/game_settings.h"
 #include "src/resources/update/save_queue.h"
@@ -9,6 +14,9 @@
 
 namespace GameHost {
 namespace {
+
+constexpr double kFirstRetryDelay = 1, kLongestRetryDelay = 30;
+constexpr float kRetrySpread = 0.2f;
 
 engine::Ref<Fetch> StartFetch(const std::string& address) {
     const bool isLocal = GameSettings::DebugMode == E_DebugMode::Local_AB && address.starts_with(LocalBundleRoot());
@@ -56,16 +64,32 @@ bool ThreadNewManager::IsSaving(const std::string& fileName) const {
     return found != dicDownFile.end() && found->second.stage == Entry::Stage::Saving;
 }
 
+void ThreadNewManager::EndWaits() {
+    for (auto& [fileName, entry] : dicDownFile) entry.failures = 0, entry.notBefore = 0;
+    nextDue_ = 0;
+}
+
+// A job that waits after a failure keeps its place, and those behind it may pass. While all wait, the queues are
+// not looked at again before the first of them is due.
 void ThreadNewManager::Update() {
     CountBytes();
-    if (m_downFileCount >= m_downFileMax) return;
+    const double now = engine::Time::unscaledTime;
+    if (m_downFileCount >= m_downFileMax || now < nextDue_) return;
+    double earliest = std::numeric_limits<double>::infinity();
     for (auto& [level, queue] : dic_QueueData) {
-        if (level <= 0 || queue.empty()) continue;
-        std::string fileName = std::move(queue.front());
-        queue.pop_front();
+        if (level <= 0) continue;
+        const auto due = std::ranges::find_if(queue, [&](const std::string& name) {
+            const double notBefore = dicDownFile.at(name).notBefore;
+            earliest = std::min(earliest, notBefore);
+            return notBefore <= now;
+        });
+        if (due == queue.end()) continue;
+        std::string fileName = std::move(*due);
+        queue.erase(due);
         StartRoutine(Run(std::move(fileName)));
         return;
     }
+    nextDue_ = earliest;
 }
 
 // A download's bytes pass from one sum to the other in one step, so that a loading bar never falls back.
@@ -82,6 +106,7 @@ void ThreadNewManager::Enqueue(const std::string& fileName) {
     entry.stage = Entry::Stage::Waiting;
     entry.queueLevel = entry.job->lv;
     dic_QueueData[entry.queueLevel].push_back(fileName);
+    nextDue_ = std::min(nextDue_, entry.notBefore);
 }
 
 engine::Routine ThreadNewManager::Run(std::string fileName) {
@@ -96,8 +121,11 @@ engine::Routine ThreadNewManager::Run(std::string fileName) {
     engine::HttpResponse& response = fetch->response;
     if (response.failure == engine::HttpFailure::Connection) {
         engine::LogError("网络出错,重新下载:{}", job->urlFile);
+        Entry& entry = dicDownFile.at(fileName);
+        entry.notBefore = engine::Time::unscaledTime + RetryDelay(++entry.failures);
         Enqueue(fileName);
     } else if (response.Succeeded() && !response.body.empty()) {
+        EndWaits();
         Save(fileName, std::move(response.body));
     } else {
         engine::LogError("下载失败 {}", fileName);
@@ -123,6 +151,11 @@ void ThreadNewManager::Complete(const std::string& fileName) {
     callBacks.insert(callBacks.begin(), std::exchange(job->callBack, nullptr));
     const std::string p = job->assetData_P, v = job->assetData_V;
     for (const DownData::Done& callBack : callBacks) callBack(p, v);
+}
+
+double ThreadNewManager::RetryDelay(int failures) {
+    const double longest = std::min(std::ldexp(kFirstRetryDelay, std::min(failures, 16) - 1), kLongestRetryDelay);
+    return longest * (1 - std::uniform_real_distribution<float>(0, kRetrySpread)(spread_));
 }
 
 void ThreadNewManager::Drop(const std::string& fileName) {

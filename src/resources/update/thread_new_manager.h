@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <map>
+#include <random>
 #include <string>
 #include <vector>
 
@@ -30,8 +31,9 @@ struct DownData : engine::Object {
 /// Runs download jobs, by level and then in order, starting at most one in a frame.
 ///
 /// A job calls back once its file is whole on disk. One that fails for want of a connection waits its turn again,
-/// without limit. One that fails otherwise, or is dropped, calls nothing and leaves its file name free for a new
-/// request.
+/// without limit, but no sooner than a while after: 1 s, doubling with each failure up to 30 s, less up to a fifth at
+/// random so that clients that lost one server do not all come back at once. One that fails otherwise, or is
+/// dropped, calls nothing and leaves its file name free for a new request.
 class ThreadNewManager final : public engine::Component, public engine::SingleInstance<ThreadNewManager> {
 public:
     /// A job for a file that has one already only adds its callback to that, and may raise its level.
@@ -49,6 +51,9 @@ public:
 
     /// Whether the job of that name has its body, so that its file may appear before it calls back.
     bool IsSaving(const std::string& fileName) const;
+    /// Lets the jobs that wait after a failed connection run at once, and counts their failures from 0 again. A
+    /// download that succeeds does this, and so does a new manifest: either says that the server may be back.
+    void EndWaits();
 
 private:
     /// Scripts can write a job's fields at any time, so the scheduler keeps its own note of where the job stands.
@@ -58,6 +63,8 @@ private:
         engine::Ref<DownData> job;
         Stage stage = Stage::Waiting;
         int queueLevel = 0;
+        int failures = 0;      ///< Connections that failed in a row.
+        double notBefore = 0;  ///< In unscaled game time: a paused game still downloads.
     };
 
     void Awake() override;
@@ -69,6 +76,7 @@ private:
     void Save(const std::string& fileName, std::string body);
     void Complete(const std::string& fileName);
     void Drop(const std::string& fileName);
+    double RetryDelay(int failures);
 
     int64_t mFileByteValue = 0;  ///< Of the downloads that have ended.
     int64_t mValue = 0;          ///< Of those that run.
@@ -78,6 +86,10 @@ private:
     std::map<int, std::deque<std::string>, std::greater<>> dic_QueueData;
     int m_downFileCount = 0;
     int m_downFileMax = 5;
+    /// No waiting job is due before this, in unscaled game time.
+    double nextDue_ = 0;
+    /// Apart from the engine's generator, which scripts may seed for a game they want to repeat.
+    std::minstd_rand spread_{std::random_device()()};
 };
 
 }  // namespace GameHost

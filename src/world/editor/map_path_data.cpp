@@ -19,11 +19,16 @@ std::string FloatText(float number) {
 
 }  // namespace
 
+// Other tools and later versions may add members, which this reader passes over as a JSON object mapper would.
 void PointData::Describe(engine::Fields& fields) {
+    fields.IgnoreUnknown();
     fields("id", id)("longitude", longitude)("latitude", latitude)("nType", nType)("nTaskid", nTaskid);
 }
 
-void LinkData::Describe(engine::Fields& fields) { fields("id", id)("len", len)("pos1", pos1)("pos2", pos2); }
+void LinkData::Describe(engine::Fields& fields) {
+    fields.IgnoreUnknown();
+    fields("id", id)("len", len)("pos1", pos1)("pos2", pos2);
+}
 
 void LinkData::SetLink(engine::Vec3 from, engine::Vec3 to) {
     const engine::Vec2 way = to - from;
@@ -35,6 +40,7 @@ void LinkData::SetLink(engine::Vec3 from, engine::Vec3 to) {
 }
 
 void MapPathData::Describe(engine::Fields& fields) {
+    fields.IgnoreUnknown();
     fields("mapId", mapId)("listPoint", listPoint)("listLink", listLink);
 }
 

@@ -73,15 +73,26 @@ GPSUtil::Point GPSUtil::GCJ02ToWGS84(double lat, double lon) {
     return {lat - dLat, lon - dLon};
 }
 
+// Halves a box around the input, and where that ends off the mark, a box around where it ended. The offset reaches
+// 0.0108 degrees of longitude in the north east, beyond the first box; and while one axis is far off, the other's
+// error can point the wrong way and shut the answer out of its box. Either way the next box holds it. Three boxes
+// were enough at every point of a 300 x 300 grid over China.
 GPSUtil::Point GPSUtil::GCJ02ToWGS84Exact(double lat, double lon) {
-    double south = lat - 0.01, north = lat + 0.01, west = lon - 0.01, east = lon + 0.01;
-    for (int tries = 1;; ++tries) {
-        const double midLat = (south + north) / 2, midLon = (west + east) / 2;
-        const auto [gotLat, gotLon] = WGS84ToGCJ02(midLat, midLon);
-        if (tries == 31 || (std::abs(gotLat - lat) < 1e-6 && std::abs(gotLon - lon) < 1e-6)) return {midLat, midLon};
-        (gotLat > lat ? north : south) = midLat;
-        (gotLon > lon ? east : west) = midLon;
+    constexpr int kBoxes = 4, kHalvings = 31;
+    constexpr double kHalfSide = 0.01, kTolerance = 1e-6;
+    double midLat = lat, midLon = lon;
+    for (int box = 0; box < kBoxes; ++box) {
+        double south = midLat - kHalfSide, north = midLat + kHalfSide;
+        double west = midLon - kHalfSide, east = midLon + kHalfSide;
+        for (int tries = 0; tries < kHalvings; ++tries) {
+            midLat = (south + north) / 2, midLon = (west + east) / 2;
+            const auto [gotLat, gotLon] = WGS84ToGCJ02(midLat, midLon);
+            if (std::abs(gotLat - lat) < kTolerance && std::abs(gotLon - lon) < kTolerance) return {midLat, midLon};
+            (gotLat > lat ? north : south) = midLat;
+            (gotLon > lon ? east : west) = midLon;
+        }
     }
+    return {midLat, midLon};
 }
 
 GPSUtil::Point GPSUtil::GCJ02ToBD09(double lat, double lon) {

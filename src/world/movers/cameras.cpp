@@ -46,13 +46,16 @@ void FollowTarget::LateUpdate() {
     if (!target) return;
     engine::Transform& own = GetTransform();
     const Vec3 goal = target->Position();
-    // Below a parent, being set to the goal need not read back as exactly the goal.
-    if (glm::distance(own.Position(), goal) < 1e-5f) return;
-    own.SetPosition(glm::mix(own.Position(), goal, std::clamp(Time::deltaTime * lerpSpeed, 0.f, 1.f)));
+    // Below a parent, being set to the goal need not read back as exactly the goal; what it read back as is at rest.
+    if (arrival_ && arrival_->goal == goal && arrival_->readBack == own.Position()) return;
+    if (const Vec3 way = goal - own.Position(); glm::dot(way, way) >= 1e-10f) {
+        own.SetPosition(glm::mix(own.Position(), goal, std::clamp(Time::deltaTime * lerpSpeed, 0.f, 1.f)));
+    }
 
     const Vec3 left = goal - own.Position();
-    if (left != Vec3(0) && glm::length(left) < 0.1f) {
+    if (left != Vec3(0) && glm::dot(left, left) < 0.01f) {
         own.SetPosition(goal);
+        arrival_ = {goal, own.Position()};
         onChangeDir(0);
     } else if (left.x != 0) {
         onChangeDir(left.x > 0 ? 1 : -1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/render/camera.h"
 #include "engine/ui/ui_rect.h"
 
@@ -31,7 +33,14 @@ public:
     void Describe(engine::Fields& fields) override { fields("target", target)("lerpSpeed", lerpSpeed); }
 
 private:
+    /// Where it last arrived, and its own position as read back then.
+    struct Arrival {
+        engine::Vec3 goal, readBack;
+    };
+
     void LateUpdate() override;
+
+    std::optional<Arrival> arrival_;
 };
 
 /// A camera that walks with W, A, S and D, climbs with Space, and looks around while the right button is held.

@@ -7,6 +7,14 @@ namespace GameHost {
 
 ENGINE_COMPONENT(A_Start);
 
+void InitTileData::SetTileH(std::vector<int> heights) {
+    if (A_Start::description_.Get() == this) {
+        A_Start::TakeHeights();
+        A_Start::description_ = nullptr;
+    }
+    tileH = std::move(heights);
+}
+
 void A_Start::InitPath(InitTileData& data) {
     const int rows = std::max(data.row, 0), columns = std::max(data.col, 0);
     if (int64_t(rows) * columns > int64_t(data.tileType.size())) {
@@ -17,12 +25,15 @@ void A_Start::InitPath(InitTileData& data) {
     ClearAllTask();
 }
 
-void A_Start::FindPath(FindData& query) {
-    if (grid_->heightLimit != 0 && description_->tileH != grid_->heights) {
+void A_Start::TakeHeights() {
+    if (description_ && grid_->heightLimit != 0 && description_->tileH != grid_->heights) {
         grid_ =
             std::make_shared<TileGrid>(TileGrid{grid_->rows, grid_->columns, grid_->heightLimit, description_->tileH});
     }
+}
 
+void A_Start::FindPath(FindData& query) {
+    TakeHeights();
     query.isEnd = false;
     listFindData.emplace_back(&query);
     const engine::Completion<std::vector<int>> finish([held = engine::Ref<FindData>(&query)](std::vector<int> path) {

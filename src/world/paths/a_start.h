@@ -10,9 +10,13 @@ namespace GameHost {
 
 struct InitTileData final : engine::Object {
     std::vector<int> tileType;  ///< One for each tile; the search does not read it.
-    std::vector<int> tileH;     ///< Later changes reach later queries.
+    /// Later changes to this list reach later queries on a grid built from it. A list put in its place is another
+    /// list, which only the next `InitPath` takes.
+    std::vector<int> tileH;
     int row = 0, col = 0;
     int CheckH = 0;  ///< A height difference of this much blocks; 0 for no limit.
+
+    void SetTileH(std::vector<int> heights);
 };
 
 struct FindData final : engine::Object {
@@ -34,9 +38,15 @@ public:
     static void ClearAllTask() {}
 
 private:
+    friend InitTileData;
+
+    /// The heights of the grid's description as they stand now.
+    static void TakeHeights();
+
     void Awake() override { Instance = this; }
     void Update() override;
 
+    /// None once its height list has been replaced: the grid keeps the former one's heights.
     static inline engine::Ref<InitTileData> description_;
     static inline std::shared_ptr<const TileGrid> grid_ = std::make_shared<TileGrid>();
     static inline std::vector<engine::Ref<FindData>> listFindData;

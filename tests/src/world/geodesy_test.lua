@@ -19,6 +19,20 @@ Test("the conversions give the published values", function()
     assert(lat ~= lat)
 end)
 
+Test("the exact inverse comes within 1e-6 degrees of its input anywhere in China", function()
+    local points, worst, at = { { 55.5123, 131.0456 }, { 2.0123, 122.0456 } }, 0, nil
+    local south, north, west, east = 0.8293, 55.8271, 72.004, 137.8347
+    for i = 0.5, 60 do
+        for j = 0.5, 60 do points[#points + 1] = { south + (north - south) * i / 60, west + (east - west) * j / 60 } end
+    end
+    for _, point in ipairs(points) do
+        local lat, lon = GPSUtil.WGS84ToGCJ02(GPSUtil.GCJ02ToWGS84Exact(point[1], point[2]))
+        local miss = math.max(math.abs(lat - point[1]), math.abs(lon - point[2]))
+        if miss > worst then worst, at = miss, point end
+    end
+    assert(worst < 1e-6, ("%g degrees off at %.4f, %.4f"):format(worst, at and at[1] or 0, at and at[2] or 0))
+end)
+
 Test("coordinate texts are checked", function()
     for text, valid in pairs { ["90"] = true, [" -12.5 "] = true, ["90.5"] = false, north = false, [""] = false } do
         ExpectEqual(GPSUtil.IsLatitude(text), valid, text)

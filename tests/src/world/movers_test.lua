@@ -21,15 +21,18 @@ Test("a camera keeps its offset from the player, whom a key nudges once", functi
     Hold(Key.W, 3)
 end)
 
-Test("a follower reports its direction on the way, and its arrival once", function()
-    local follower = With { type = "FollowTarget", lerpSpeed = 25 }.object:GetComponent("FollowTarget")
-    Routine.WaitFrames(2)
-    follower.target = Build({}).transform
-    for _, case in ipairs { { 0.05, { 0 } }, { 0.65, { 1, 1, 0 } }, { 0.35, { -1, 0 } } } do
-        local calls, record = Recorder()
-        follower.onChangeDir, follower.target.position = record, Vec3(case[1], 0, 0)
-        Routine.WaitFrames(6)
-        ExpectEqual({ calls, follower.transform.position }, { case[2], follower.target.position })
+Test("a follower reports its direction on the way, and its arrival once, however close it starts", function()
+    for _, parent in ipairs { {}, { rotation = { 10, 0, 37 }, scale = { 3, 0.7, 3 } } } do
+        parent.children = { { components = { { type = "FollowTarget", lerpSpeed = 25 } } } }
+        local follower = Build(parent).transform:GetChild(0).object:GetComponent("FollowTarget")
+        Routine.WaitFrames(2)
+        follower.target = Build({}).transform
+        for _, case in ipairs { { 0.05, { 0 } }, { 0.65, { 1, 1, 0 } }, { 0.35, { -1, 0 } }, { 0.350005, { 0 } } } do
+            local calls, record = Recorder()
+            follower.onChangeDir, follower.target.position = record, Vec3(case[1], 0, 0)
+            Routine.WaitFrames(6)
+            ExpectNear({ calls, follower.transform.position }, { case[2], follower.target.position }, 1e-6, case[1])
+        end
     end
 end)
 

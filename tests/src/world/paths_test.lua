@@ -33,6 +33,23 @@ Test("finished queries are delivered newest first, each with the grid it was ask
     ExpectEqual(queries[3].listResult:ToTable(), { 4 })
 end)
 
+Test("queries see changes to the height list they were given, and not a list put in its place", function()
+    Build { components = { { type = "A_Start" } } }
+    local grid = Grid(3, 2)
+    local paths, record = Recorder()
+    grid.tileH[5] = 2
+    Ask(0, 8, record)
+    WaitUntil(function() return #paths == 1 end)
+    grid.tileH = { 0, 0, 0, 2, 2, 2, 0, 0, 0 }
+    grid.tileH[5] = 0
+    Ask(0, 8, record)
+    WaitUntil(function() return #paths == 2 end)
+    A_Start.InitPath(grid)
+    Ask(0, 8, record)
+    WaitUntil(function() return #paths == 3 end)
+    ExpectEqual(paths, { { 0, 3, 7, 8 }, { 0, 3, 7, 8 }, { 0, 4, 8 } })
+end)
+
 Test("a query asked again from its callback gets its path appended", function()
     Build { components = { { type = "A_Start" } } }
     Grid(3, 0)

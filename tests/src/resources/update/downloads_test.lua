@@ -1,8 +1,8 @@
 local server, downloads, root = HttpServer(), ThreadNewManager.Instance, Util.DataPath
 
-local function add(name, lv, callBack, v)
+local function add(name, lv, callBack, v, from)
     local job = DownData()
-    job.fileName, job.urlFile, job.saveFile = name, server:Url("/" .. name), root .. name
+    job.fileName, job.urlFile, job.saveFile = name, (from or server):Url("/" .. name), root .. name
     job.lv, job.callBack, job.assetData_P, job.assetData_V = lv, callBack, name, v or ""
     job:AddEvent()
     return job
@@ -67,6 +67,57 @@ Test("a lost connection is tried again, and nothing but the whole body is saved"
         return #calls == 1
     end)
     ExpectLog("网络出错,重新下载:" .. server:Url("/flaky"))
+end)
+
+--- Waits for the try that runs to end and the next one to start, and gives the game seconds between the two.
+local function nextTry()
+    WaitUntil(function() return downloads:GetDownCount() == 0 end)
+    local idleSince = Time.unscaledTime
+    WaitUntil(function() return downloads:GetDownCount() > 0 end)
+    return Time.unscaledTime - idleSince
+end
+
+Test("a server that is down is tried again after a wait that doubles up to half a minute", function()
+    server:Script("/down", { { fault = "reset" } })
+    add("down", 2)
+    WaitUntil(function() return downloads:GetDownCount() > 0 end)
+    local spread = false
+    for try, longest in ipairs { 1, 2, 4, 8, 16, 30, 30 } do
+        local wait = nextTry()
+        assert(wait > longest * 0.8 - 0.05 and wait < longest + 0.05, ("wait %d was %.2f s"):format(try, wait))
+        spread = spread or wait < longest - 0.05
+    end
+    assert(spread, "every wait was as long as it can be")
+    WaitUntil(function() return downloads:GetDownCount() == 0 end)
+    downloads:RemoveEvent(2)
+    ExpectLog("网络出错,重新下载:" .. server:Url("/down"), 8)
+end)
+
+Test("a new manifest, or any download that succeeds, ends the waits", function()
+    for _, case in ipairs { "manifest", "success" } do
+        local down, name = HttpServer(), "later_" .. case
+        local reset = { fault = "reset" }
+        down:Script("/" .. name, { reset, reset, reset, { body = name, fault = "hold" } })
+        add(name, 1, nil, nil, down)
+        WaitUntil(function() return Testing.TakeLog("网络出错") == 1 end)
+        ExpectNear(nextTry(), 0.9, 0.15, case)
+        ExpectNear(nextTry(), 1.8, 0.25, case)
+        WaitUntil(function() return downloads:GetDownCount() == 0 end)
+        Routine.WaitFrames(1)
+        if case == "manifest" then
+            ResourceManager.Instance:SetVersionData("{}")
+        else
+            serve("up")
+            local calls, record = Recorder()
+            add("up", 1, record)
+            WaitUntil(function() return #calls == 1 end)
+        end
+        Routine.WaitFrames(1)
+        ExpectEqual(downloads:GetDownCount(), 1, case)
+        down:Release()
+        WaitUntil(function() return exists(name) end)
+        ExpectLog("网络出错", 2)
+    end
 end)
 
 Test("a job that fails or is dropped calls nothing, and frees its name", function()

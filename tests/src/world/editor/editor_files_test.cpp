@@ -81,6 +81,7 @@ TEST(PathFile, IsWrittenWithSevenDigits) {
               R"({"mapId":3,"listPoint":[{"id":1,"longitude":104.0,"latitude":30.63871,"nType":2,"nTaskid":9}],)"
               R"("listLink":[{"id":4,"len":1.234568E+07,"pos1":1,"pos2":2},{"id":0,"len":1E-05,"pos1":0,"pos2":0}]})");
     EXPECT_EQ(MapPathData::FromJson(path.ToJson()).ToJson(), path.ToJson());
+    EXPECT_THROW(MapPathData::FromJson(R"({"listPoint": [{"id": "one"}]})"), engine::Error);
 }
 
 }  // namespace

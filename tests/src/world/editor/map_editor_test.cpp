@@ -133,8 +133,9 @@ TEST_F(MapEditorTest, PlacesLinksMovesAndDeletesPoints) {
 }
 
 TEST_F(MapEditorTest, BringsAPathUpToDateWithItsTasks) {
-    harness::Write(kFile, R"({"mapId": 6, "listPoint": [
-        {"id": 1, "nType": 1, "nTaskid": 11, "longitude": 1}, {"id": 2, "nType": 1, "nTaskid": 12},
+    // Members that it does not know, from other tools or later versions, are passed over.
+    harness::Write(kFile, R"({"mapId": 6, "version": 2, "listPoint": [
+        {"id": 1, "nType": 1, "nTaskid": 11, "longitude": 1, "obj": null}, {"id": 2, "nType": 1, "nTaskid": 12},
         {"id": 3, "nType": 2, "nTaskid": 12}, {"id": 7, "nType": 2, "nTaskid": 99}, {"id": 4}],
         "listLink": [{"id": 5, "pos1": 1, "pos2": 4}, {"id": 20, "pos1": 7, "pos2": 4}, {"id": 21, "pos1": 4, "pos2": 2}]})");
     ShowWest();
