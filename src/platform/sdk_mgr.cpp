@@ -27,7 +27,7 @@ std::shared_ptr<const std::optional<std::string>> AskForLocation() {
                     engine::Application::Secret("geoKey"));
     auto answer = std::make_shared<std::optional<std::string>>();
     engine::HttpClient::Get().Send(
-        {url}, [answer](const engine::HttpResponse& response) { *answer = engine::DecodeText(response.body); });
+        {url}, [answer](const engine::HttpResponse& response) { *answer = response.Text(); });
     return answer;
 }
 

@@ -1,7 +1,6 @@
 #include "src/platform/sdk_other_pay.h"
 
 #include "engine/base/digest.h"
-#include "engine/base/strings.h"
 #include "engine/http/http_client.h"
 
 namespace GameHost {
@@ -14,7 +13,7 @@ engine::Value AskProvider(std::string_view what, engine::HttpRequest request) {
     if (!response.Answered()) throw engine::Error("the {} request failed: {}", what, response.error);
     if (!response.Succeeded()) throw engine::Error("the {} request failed with status {}", what, response.status);
     try {
-        return engine::ParseJson(engine::DecodeText(response.body));
+        return engine::ParseJson(response.Text());
     } catch (const engine::Error&) {
         // The parser's own message would quote the answer.
         throw engine::Error("the answer to the {} request is not JSON", what);

@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/base/error.h"
-#include "engine/base/gb2312.h"
+#include "engine/base/encodings.h"
 
 namespace cCodeLibrary {
 namespace {
