@@ -34,6 +34,14 @@ const T& RequiredMemberOf(const engine::Value& object, std::string_view name) {
     return *member;
 }
 
+/// A text member, or a number, which some providers send for a text, written as JSON would write it.
+std::string RequiredTextOf(const engine::Value& object, std::string_view name) {
+    if (const auto* text = MemberOf<std::string>(object, name)) return *text;
+    if (const auto* whole = MemberOf<int64_t>(object, name)) return std::to_string(*whole);
+    if (const auto* number = MemberOf<double>(object, name)) return fmt::format("{}", *number);
+    return RequiredMemberOf<std::string>(object, name);
+}
+
 }  // namespace
 
 void SDK_OtherPay::BuyProduct_P_a_l(Text tokenURL, Text orderURL, Text clientID, Text sendContent,
@@ -50,7 +58,7 @@ std::string SDK_OtherPay::GetToken(Text url, Text clientID) {
                                                        {{"Content-Type", "application/x-www-form-urlencoded"},
                                                         {"Authorization", "Basic " + engine::ToBase64(clientID)}},
                                                        "grant_type=client_credentials"});
-    return RequiredMemberOf<std::string>(answer, "access_token");
+    return RequiredTextOf(answer, "access_token");
 }
 
 std::string SDK_OtherPay::CreateOrder(Text url, Text access_token, Text sendContent) {
