@@ -27,9 +27,16 @@ void UIEvent::RemoveFrom(std::vector<Listener>& list, const Listener& callback) 
 }
 
 void UIEvent::Raise(Kind kind, engine::PointerEventData& eventData) {
+    static constexpr const char* kNames[] = {"pointer-down", "pointer-move", "pointer-up", "click", "drag", "end-of-drag"};
+    static_assert(std::size(kNames) == kKindCount);
     const std::vector<Listener>& list = lists_[kind];
-    for (size_t i = 0, limit = list.size() + kMaxAddedInOneWalk; i < std::min(list.size(), limit); ++i)
-        list[i](eventData);
+    const size_t limit = list.size() + kMaxAddedInOneWalk;
+    for (size_t i = 0; i < std::min(list.size(), limit); ++i) list[i](eventData);
+    if (list.size() > limit) {
+        engine::LogWarning("UIEvent on \"{}\": the {} listeners added {} more while they were called; the rest wait for "
+                           "the next event",
+                           GetObject().Path(), kNames[kind], kMaxAddedInOneWalk);
+    }
 }
 
 void UIEvent::OnPointerClick(engine::PointerEventData& eventData) {
