@@ -65,6 +65,8 @@ std::string FromGb2312Pairs(std::string_view bytes) {
     });
 }
 
+size_t OneByte(std::string_view) { return 1; }
+
 /// GBK's pairs, and GB18030's, which adds sequences of four.
 size_t GbkBadLength(std::string_view rest) {
     const auto isDigit = [](char byte) { return Within(byte, 0x30, 0x39); };
@@ -95,7 +97,7 @@ std::string FromCharset(std::string_view bytes, std::string_view charset) {
     thread_local std::map<std::string, std::unique_ptr<Converter>, std::less<>> converters;
     auto found = converters.find(name);
     if (found == converters.end()) found = converters.emplace(name, std::make_unique<Converter>(name, "UTF-8")).first;
-    return found->second->Convert(bytes, "\uFFFD", gbk ? GbkBadLength : [](std::string_view) -> size_t { return 1; });
+    return found->second->Convert(bytes, "\uFFFD", gbk ? GbkBadLength : OneByte);
 }
 
 }  // namespace engine

@@ -17,8 +17,8 @@ void Gradient::Describe(engine::Fields& fields) {
 
 namespace {
 
-/// Which of a quad's corners are its top left, top right, bottom right and bottom left, by where they lie: a label lists
-/// its characters' corners so, but an image starts at the bottom left.
+/// Which of a quad's corners are its top left, top right, bottom right and bottom left, by where they lie: a label
+/// lists its characters' corners so, but an image starts at the bottom left.
 std::array<uint32_t, 4> ByPosition(const Vertex* quad) {
     std::array<uint32_t, 4> corners{0, 1, 2, 3};
     const auto at = [quad](uint32_t corner) { return quad[corner].position; };

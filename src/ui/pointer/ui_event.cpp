@@ -8,6 +8,9 @@ namespace {
 // Callbacks that each add another would never let a walk end.
 constexpr size_t kMaxAddedInOneWalk = 1000;
 
+constexpr const char* kKindNames[] = {"pointer-down", "pointer-move", "pointer-up", "click", "drag", "end-of-drag"};
+static_assert(std::size(kKindNames) == UIEvent::kKindCount);
+
 /// The objects that the click being passed on has reached.
 std::vector<const engine::SceneObject*> reached;
 
@@ -27,15 +30,12 @@ void UIEvent::RemoveFrom(std::vector<Listener>& list, const Listener& callback) 
 }
 
 void UIEvent::Raise(Kind kind, engine::PointerEventData& eventData) {
-    static constexpr const char* kNames[] = {"pointer-down", "pointer-move", "pointer-up", "click", "drag", "end-of-drag"};
-    static_assert(std::size(kNames) == kKindCount);
     const std::vector<Listener>& list = lists_[kind];
     const size_t limit = list.size() + kMaxAddedInOneWalk;
     for (size_t i = 0; i < std::min(list.size(), limit); ++i) list[i](eventData);
     if (list.size() > limit) {
-        engine::LogWarning("UIEvent on \"{}\": the {} listeners added {} more while they were called; the rest wait for "
-                           "the next event",
-                           GetObject().Path(), kNames[kind], kMaxAddedInOneWalk);
+        engine::LogWarning("UIEvent on \"{}\": {} listeners added {} more in one walk; the rest wait for the next one",
+                           GetObject().Path(), kKindNames[kind], kMaxAddedInOneWalk);
     }
 }
 
