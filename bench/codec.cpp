@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "bench/ratio.h"
-#include "engine/base/gb2312.h"
+#include "engine/base/encodings.h"
 #include "engine/base/strings.h"
 #include "engine/base/values/convert.h"
 #include "src/net/codec/decoder.h"

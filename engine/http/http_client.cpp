@@ -10,6 +10,9 @@
 #include <optional>
 #include <thread>
 
+#include "engine/base/encodings.h"
+#include "engine/base/error.h"
+#include "engine/base/log.h"
 #include "engine/base/strings.h"
 
 namespace engine {
@@ -65,7 +68,31 @@ HttpResponse Failed(HttpFailure failure, std::string error) {
     return response;
 }
 
+/// The charset parameter of a content type, without quotes; empty when there is none.
+std::string CharsetOf(std::string_view contentType) {
+    const std::vector<std::string> parts = Split(contentType, ";");
+    for (auto part = parts.begin() + 1; part < parts.end(); ++part) {
+        const size_t equals = part->find('=');
+        if (equals == std::string::npos || ToLower(Trim(part->substr(0, equals))) != "charset") continue;
+        std::string_view value = Trim(std::string_view(*part).substr(equals + 1));
+        if (value.size() >= 2 && value.front() == '"' && value.back() == '"') value = value.substr(1, value.size() - 2);
+        return std::string(value);
+    }
+    return "";
+}
+
 }  // namespace
+
+std::string HttpResponse::Text() const {
+    const std::string charset = CharsetOf(contentType);
+    if (charset.empty()) return DecodeText(body);
+    try {
+        return FromCharset(body, charset);
+    } catch (const Error&) {
+        LogWarning("an answer's charset \"{}\" is unknown here; it is read as UTF-8", charset);
+        return DecodeText(body);
+    }
+}
 
 bool IsSecureUrl(const std::string& url) {
     const auto origin = OriginOf(url);
@@ -124,6 +151,7 @@ public:
         HttpResponse response;
         response.status = int(Get<long>(CURLINFO_RESPONSE_CODE));
         response.contentLength = Get<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T);
+        if (const char* type = Get<const char*>(CURLINFO_CONTENT_TYPE)) response.contentType = type;
         response.body = std::move(body_);
         done_(std::move(response));
     }

@@ -34,9 +34,13 @@ struct HttpResponse {
     std::string error;  ///< Why it failed. Addresses and headers can hold secrets, so it never quotes them.
     int status = 0;
     int64_t contentLength = -1;  ///< As the server gave it; -1 when it gave none.
+    std::string contentType;     ///< As the server gave it, with its parameters; empty when it gave none.
     std::string body;            ///< Empty after a failure.
 
     bool Answered() const { return failure == HttpFailure::None; }
+    /// The body as a text: in the charset that `contentType` declares, else in UTF-8. A charset that this system does
+    /// not know is logged as a warning, and taken for UTF-8.
+    std::string Text() const;
     bool Succeeded() const { return Answered() && status >= 200 && status < 300; }
 };
 

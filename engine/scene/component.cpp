@@ -124,6 +124,12 @@ const ComponentClass& ComponentClass::Get(const std::type_info& id) {
     return *found->second;
 }
 
+std::vector<const ComponentClass*> ComponentClass::All() {
+    std::vector<const ComponentClass*> all;
+    for (const auto& [name, componentClass] : AllClasses().byName) all.push_back(&componentClass);
+    return all;
+}
+
 bool ComponentClass::Register(const ComponentClass& componentClass) {
     auto [entry, added] = AllClasses().byName.emplace(componentClass.name, componentClass);
     if (!added) throw Error("two component classes are named {}", componentClass.name);

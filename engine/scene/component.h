@@ -127,6 +127,8 @@ struct ComponentClass {
     /// These throw `Error` when there is none.
     static const ComponentClass& Named(std::string_view name);
     static const ComponentClass& Get(const std::type_info& id);
+    /// Every one, by name.
+    static std::vector<const ComponentClass*> All();
 
     static bool Register(const ComponentClass& componentClass);
 

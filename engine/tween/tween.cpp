@@ -107,6 +107,11 @@ Tween& Tween::OnComplete(Callback<void()> function) {
     return *this;
 }
 
+Tween& Tween::OnKill(Callback<void()> function) {
+    if (IsActive()) onKill_ = std::move(function);
+    return *this;
+}
+
 void Tween::Rewind() {
     paused_ = true;
     Seek(-1);
@@ -154,6 +159,7 @@ void Tween::Seek(double time) {
     if (IsActive()) onUpdate_();
     if (!IsActive() || !completed_) return;
     ended_ = !nested_;
+    reported_ = true;
     onComplete_();
 }
 
@@ -177,7 +183,7 @@ void Tween::Release() {
     id_ = nullptr;
     begin_ = nullptr;
     show_ = nullptr;
-    onStart_ = onUpdate_ = onComplete_ = nullptr;
+    onStart_ = onUpdate_ = onComplete_ = onKill_ = nullptr;
 }
 
 Sequence::Sequence(Object* target) : Tween(target, 0, nullptr) { SetEase(Ease::Linear); }
@@ -245,10 +251,17 @@ void Tweens::Step() {
         tween.Seek(tween.elapsed_ + (tween.unscaled_ ? Time::unscaledDeltaTime : Time::deltaTime));
     }
     // Only here, where none of their functions is running.
-    std::erase_if(tweens_, [](const Ref<Tween>& tween) {
-        if (!tween->IsActive()) tween->Release();
+    // The killed are kept until their callbacks have run, so that none of them is taken for a tween made meanwhile.
+    std::vector<std::pair<Ref<Tween>, Callback<void()>>> killed;
+    std::erase_if(tweens_, [&](const Ref<Tween>& tween) {
+        if (!tween->IsActive()) {
+            if (!tween->reported_ && !tween->nested_) killed.emplace_back(tween, tween->onKill_);
+            tween->Release();
+        }
         return tween->ended_ || tween->nested_;
     });
+    // After the list is whole again, as these may make tweens.
+    for (const auto& [tween, onKill] : killed) onKill();
 }
 
 std::vector<Ref<Tween>> Tweens::Matching(const Value& key) const {

@@ -15,7 +15,7 @@ enum class LoopStyle { Restart, BackAndForth, Incremental };
 ENGINE_ENUM(LoopStyle, Restart, BackAndForth, Incremental)
 
 /// A change over time. `Tweens` owns it and steps it once a frame, from when it is made until it completes or is
-/// killed, or its target is destroyed, which ends it without a callback. Keep a `Ref` to steer it; once it has ended,
+/// killed, or its target is destroyed, which ends it without completing. Keep a `Ref` to steer it; once it has ended,
 /// every operation does nothing. `motions.h` makes the usual kinds.
 class Tween : public Object {
 public:
@@ -54,6 +54,10 @@ public:
     /// After each change of the value.
     Tween& OnUpdate(Callback<void()> function);
     Tween& OnComplete(Callback<void()> function);
+    /// When it has ended without reporting completion: killed without `complete`, failed, or its target destroyed.
+    /// Called once, in the next step of the tweens, so that whoever waits for its end can go on. Not for a tween in a
+    /// sequence, which ends with its sequence.
+    Tween& OnKill(Callback<void()> function);
 
     void Pause() { paused_ = true; }
     void Play() { paused_ = false; }
@@ -91,7 +95,7 @@ private:
     Value id_;
     Begin begin_;
     Show show_;
-    Callback<void()> onStart_, onUpdate_, onComplete_;
+    Callback<void()> onStart_, onUpdate_, onComplete_, onKill_;
     Curve easeCurve_;
     Ease ease_ = Ease::Default;
     LoopStyle loopStyle_ = LoopStyle::Restart;
@@ -100,6 +104,7 @@ private:
     double elapsed_ = 0;
     bool reversed_ = false, unscaled_ = false, paused_ = false, nested_ = false;
     bool started_ = false, completed_ = false, ended_ = false;
+    bool reported_ = false;  ///< Its completion has been reported.
 };
 
 /// Tweens on one timeline, played as one. It takes over the tweens that it is given, which must not have been stepped

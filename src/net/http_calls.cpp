@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/base/strings.h"
 #include "engine/device/settings.h"
 #include "engine/http/http_client.h"
 
@@ -12,7 +11,7 @@ void HttpGet(std::string uri, TextCallback callback) {
     engine::HttpClient::Get().Send({std::move(uri)},
                                    [callback = std::move(callback)](const engine::HttpResponse& response) {
                                        if (!response.Answered()) return engine::LogError("HttpGet: {}", response.error);
-                                       callback(engine::DecodeText(response.body));
+                                       callback(response.Text());
                                    });
 }
 
@@ -20,7 +19,7 @@ void HttpPost(std::string uri, std::string param, TextCallback callback) {
     engine::HttpRequest request{std::move(uri), "POST", {{"Content-Type", "application/json"}}, std::move(param)};
     engine::HttpClient::Get().Send(std::move(request),
                                    [callback = std::move(callback)](const engine::HttpResponse& response) {
-                                       if (response.Answered()) return callback(engine::DecodeText(response.body));
+                                       if (response.Answered()) return callback(response.Text());
                                        engine::LogError("HttpPost: {}", response.error);
                                        callback(R"({"code":401,"errorCode":101})");
                                    });

@@ -26,8 +26,8 @@ std::shared_ptr<const std::optional<std::string>> AskForLocation() {
         fmt::format("{}/location/ip?ak={}&coor=bd09ll", engine::Application::Get().Setting<std::string>("geoUrl", ""),
                     engine::Application::Secret("geoKey"));
     auto answer = std::make_shared<std::optional<std::string>>();
-    engine::HttpClient::Get().Send(
-        {url}, [answer](const engine::HttpResponse& response) { *answer = engine::DecodeText(response.body); });
+    engine::HttpClient::Get().Send({url},
+                                   [answer](const engine::HttpResponse& response) { *answer = response.Text(); });
     return answer;
 }
 

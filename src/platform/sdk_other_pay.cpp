@@ -1,7 +1,6 @@
 #include "src/platform/sdk_other_pay.h"
 
 #include "engine/base/digest.h"
-#include "engine/base/strings.h"
 #include "engine/http/http_client.h"
 
 namespace GameHost {
@@ -14,7 +13,7 @@ engine::Value AskProvider(std::string_view what, engine::HttpRequest request) {
     if (!response.Answered()) throw engine::Error("the {} request failed: {}", what, response.error);
     if (!response.Succeeded()) throw engine::Error("the {} request failed with status {}", what, response.status);
     try {
-        return engine::ParseJson(engine::DecodeText(response.body));
+        return engine::ParseJson(response.Text());
     } catch (const engine::Error&) {
         // The parser's own message would quote the answer.
         throw engine::Error("the answer to the {} request is not JSON", what);
@@ -35,6 +34,14 @@ const T& RequiredMemberOf(const engine::Value& object, std::string_view name) {
     return *member;
 }
 
+/// A text member, or a number, which some providers send for a text, written as JSON would write it.
+std::string RequiredTextOf(const engine::Value& object, std::string_view name) {
+    if (const auto* text = MemberOf<std::string>(object, name)) return *text;
+    if (const auto* whole = MemberOf<int64_t>(object, name)) return std::to_string(*whole);
+    if (const auto* number = MemberOf<double>(object, name)) return fmt::format("{}", *number);
+    return RequiredMemberOf<std::string>(object, name);
+}
+
 }  // namespace
 
 void SDK_OtherPay::BuyProduct_P_a_l(Text tokenURL, Text orderURL, Text clientID, Text sendContent,
@@ -51,7 +58,7 @@ std::string SDK_OtherPay::GetToken(Text url, Text clientID) {
                                                        {{"Content-Type", "application/x-www-form-urlencoded"},
                                                         {"Authorization", "Basic " + engine::ToBase64(clientID)}},
                                                        "grant_type=client_credentials"});
-    return RequiredMemberOf<std::string>(answer, "access_token");
+    return RequiredTextOf(answer, "access_token");
 }
 
 std::string SDK_OtherPay::CreateOrder(Text url, Text access_token, Text sendContent) {

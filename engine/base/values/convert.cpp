@@ -110,13 +110,17 @@ int64_t ReadInteger(const Value& value, int64_t min, int64_t max) {
     return whole;
 }
 
-int64_t ReadEnum(const Value& value, const EnumInfo& info) {
+int64_t ReadEnum(const Value& value, const EnumInfo& info, int64_t min, int64_t max) {
     const auto* text = value.If<std::string>();
+    if (!text && info.open) return ReadInteger(value, min, max);
     const int64_t number = text ? 0 : value.As<int64_t>();
+    std::string names;
     for (const auto& [name, known] : info.values) {
         if (text ? name == *text : known == number) return known;
+        names += fmt::format("{}{}", names.empty() ? "" : ", ", name);
     }
-    throw Error("{} is no value of {}", text ? '"' + *text + '"' : std::to_string(number), info.name);
+    // The names, as a misspelt one is the likeliest mistake.
+    throw Error("{} is no value of {} ({})", text ? '"' + *text + '"' : std::to_string(number), info.name, names);
 }
 
 int64_t ReadIntegerKey(const std::string& key) {

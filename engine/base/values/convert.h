@@ -108,7 +108,8 @@ concept CallbackLike = requires(const T& callback) {
 
 [[noreturn]] void ThrowMismatch(std::string_view expected, const Value& value);
 int64_t ReadInteger(const Value& value, int64_t min, int64_t max);
-int64_t ReadEnum(const Value& value, const EnumInfo& info);
+/// By name, or by number: one of its values, or any between `min` and `max` if it is open.
+int64_t ReadEnum(const Value& value, const EnumInfo& info, int64_t min, int64_t max);
 int64_t ReadIntegerKey(const std::string& key);
 ScriptRef ReadFunction(const Value& value);
 /// Null for nil and for an object that has ended.
@@ -179,10 +180,10 @@ void FromValue(const Value& value, T& to, ReferenceResolver* resolver) {
     } else if constexpr (std::is_integral_v<T>) {
         using Limits = std::numeric_limits<std::conditional_t<std::is_same_v<T, uint64_t>, int64_t, T>>;
         to = T(detail::ReadInteger(value, std::is_signed_v<T> ? Limits::min() : 0, Limits::max()));
-    } else if constexpr (NamedEnum<T>) {
-        to = T(detail::ReadEnum(value, DescribeEnum(T())));
     } else if constexpr (std::is_enum_v<T>) {
-        to = T(value.As<std::underlying_type_t<T>>());
+        static_assert(NamedEnum<T>, "an enum that is read from a value needs its ENGINE_ENUM line");
+        using Limits = std::numeric_limits<std::underlying_type_t<T>>;
+        to = T(detail::ReadEnum(value, DescribeEnum(T()), Limits::min(), Limits::max()));
     } else if constexpr (detail::kIsHandle<T>) {
         using Target = typename T::Target;
         to = Cast<Target>(detail::ReadObject(value, ObjectType::Of<Target>(), resolver));

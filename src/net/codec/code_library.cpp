@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/base/encodings.h"
 #include "engine/base/error.h"
-#include "engine/base/gb2312.h"
 
 namespace cCodeLibrary {
 namespace {

@@ -4,7 +4,7 @@
 #include <cstring>
 #include <utility>
 
-#include "engine/base/gb2312.h"
+#include "engine/base/encodings.h"
 #include "engine/base/log.h"
 #include "engine/base/strings.h"
 #include "src/net/codec/frames.h"

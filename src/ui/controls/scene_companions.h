@@ -25,6 +25,7 @@ class SpineAdaptive final : public engine::Component {
 public:
     /// Any other number counts as `Prefect`, the larger of `Width` and `High`.
     enum class FitMode { Prefect = 1, Width, High, HighWidth };
+    friend ENGINE_OPEN_ENUM(FitMode, Prefect, Width, High, HighWidth);
 
     FitMode _fitMode = FitMode::HighWidth;
     float bestWidth = 1080, bestHigh = 1920;  ///< `HighWidth` always takes these defaults.

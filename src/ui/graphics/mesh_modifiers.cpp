@@ -1,5 +1,8 @@
 #include "src/ui/graphics/mesh_modifiers.h"
 
+#include <algorithm>
+#include <array>
+
 namespace GameHost {
 
 using engine::Vertex;
@@ -11,6 +14,21 @@ void Gradient::Describe(engine::Fields& fields) {
     fields("m_GradientType", m_GradientType)("m_ColorOffset", m_ColorOffset);
     fields("m_TopColor", m_TopColor)("m_MiddleColor", m_MiddleColor)("m_BottomColor", m_BottomColor);
 }
+
+namespace {
+
+/// Which of a quad's corners are its top left, top right, bottom right and bottom left, by where they lie: a label
+/// lists its characters' corners so, but an image starts at the bottom left.
+std::array<uint32_t, 4> ByPosition(const Vertex* quad) {
+    std::array<uint32_t, 4> corners{0, 1, 2, 3};
+    const auto at = [quad](uint32_t corner) { return quad[corner].position; };
+    std::stable_sort(corners.begin(), corners.end(), [&](uint32_t a, uint32_t b) { return at(a).y > at(b).y; });
+    if (at(corners[0]).x > at(corners[1]).x) std::swap(corners[0], corners[1]);
+    if (at(corners[2]).x < at(corners[3]).x) std::swap(corners[2], corners[3]);
+    return corners;
+}
+
+}  // namespace
 
 void Gradient::ModifyMesh(engine::VertexList& mesh) {
     if (!IsActiveAndEnabled()) return;
@@ -28,24 +46,27 @@ void Gradient::ModifyMesh(engine::VertexList& mesh) {
         lower.uv = (upper.uv + lower.uv) * m_ColorOffset;
         return lower;
     };
+    std::vector<uint32_t> slots(whole);  ///< Where each corner went within its quad.
     for (uint32_t first = 0; first < whole; first += 4) {
-        const Vertex* quad = &iVertices[first];
+        const std::array<uint32_t, 4> corners = ByPosition(&iVertices[first]);
+        for (uint32_t slot = 0; slot < 4; ++slot) slots[first + corners[slot]] = slot;
+        const auto quad = [&](uint32_t slot) -> const Vertex& { return iVertices[first + corners[slot]]; };
         const auto j = uint32_t(mesh.vertices.size());
-        add(quad[0], m_TopColor);
-        add(quad[1], m_TopColor);
-        if (threeColors) add(middle(quad[1], quad[2]), m_MiddleColor);
-        if (threeColors) add(middle(quad[0], quad[3]), m_MiddleColor);
-        add(quad[2], m_BottomColor);
-        add(quad[3], m_BottomColor);
+        add(quad(0), m_TopColor);
+        add(quad(1), m_TopColor);
+        if (threeColors) add(middle(quad(1), quad(2)), m_MiddleColor);
+        if (threeColors) add(middle(quad(0), quad(3)), m_MiddleColor);
+        add(quad(2), m_BottomColor);
+        add(quad(3), m_BottomColor);
         mesh.indices.insert(mesh.indices.end(), {j, j + 1, j + 2, j + 2, j + 3, j});
         if (threeColors) mesh.indices.insert(mesh.indices.end(), {j + 3, j + 2, j + 4, j + 4, j + 5, j + 3});
     }
 
     // What is beyond the last whole quad stays as it is, with the triangles that use it.
     const auto moved = [&](uint32_t index) {
-        return !threeColors     ? index
-               : index >= whole ? index + whole / 2
-                                : index / 4 * 6 + index % 4 + (index % 4 < 2 ? 0 : 2);
+        if (index >= whole) return threeColors ? index + whole / 2 : index;
+        const uint32_t slot = slots[index];
+        return threeColors ? index / 4 * 6 + slot + (slot < 2 ? 0 : 2) : index / 4 * 4 + slot;
     };
     mesh.vertices.insert(mesh.vertices.end(), iVertices.begin() + whole, iVertices.end());
     for (size_t i = 0; i + 2 < indices.size(); i += 3) {

@@ -7,8 +7,8 @@ namespace GameHost {
 enum class GradientType { TowColor, ThreeColor };
 ENGINE_ENUM(GradientType, TowColor, ThreeColor)
 
-/// Colours each quad of a graphic from its first two corners to its last two: a label's from top to bottom. A change of
-/// a field shows at the graphic's next rebuild.
+/// Colours each quad of a graphic from its upper two corners to its lower two, whatever order the graphic lists them
+/// in. A change of a field shows at the graphic's next rebuild.
 class Gradient final : public engine::MeshModifier {
 public:
     GradientType m_GradientType = GradientType::TowColor;

@@ -8,6 +8,9 @@ namespace {
 // Callbacks that each add another would never let a walk end.
 constexpr size_t kMaxAddedInOneWalk = 1000;
 
+constexpr const char* kKindNames[] = {"pointer-down", "pointer-move", "pointer-up", "click", "drag", "end-of-drag"};
+static_assert(std::size(kKindNames) == UIEvent::kKindCount);
+
 /// The objects that the click being passed on has reached.
 std::vector<const engine::SceneObject*> reached;
 
@@ -28,8 +31,12 @@ void UIEvent::RemoveFrom(std::vector<Listener>& list, const Listener& callback) 
 
 void UIEvent::Raise(Kind kind, engine::PointerEventData& eventData) {
     const std::vector<Listener>& list = lists_[kind];
-    for (size_t i = 0, limit = list.size() + kMaxAddedInOneWalk; i < std::min(list.size(), limit); ++i)
-        list[i](eventData);
+    const size_t limit = list.size() + kMaxAddedInOneWalk;
+    for (size_t i = 0; i < std::min(list.size(), limit); ++i) list[i](eventData);
+    if (list.size() > limit) {
+        engine::LogWarning("UIEvent on \"{}\": {} listeners added {} more in one walk; the rest wait for the next one",
+                           GetObject().Path(), kKindNames[kind], kMaxAddedInOneWalk);
+    }
 }
 
 void UIEvent::OnPointerClick(engine::PointerEventData& eventData) {

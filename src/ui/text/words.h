@@ -12,6 +12,8 @@ namespace GameHost {
 
 /// The kind of label that a replacer writes to; `ArtFont` is an image that shows a word as a picture.
 enum class WordType { Text = 1, TMPText, ArtFont, TextMesh, TMP3D };
+/// Another number refreshes nothing.
+ENGINE_OPEN_ENUM(WordType, Text, TMPText, ArtFont, TextMesh, TMP3D)
 
 /// Turns a word id into text of the current language, by asking the script module "LanguageManager".
 class WordClientReplace final : public engine::Component {

@@ -92,6 +92,10 @@ void StretchTransitionMono::Play() {
                          Stop(false);
                          if (target) target->SetSizeDelta(destSize);
                      }});
+    // Killed otherwise than by `Stop`, as when the target is destroyed: the play ends where it is.
+    last.OnKill({this, [this, killed = &last] {
+                     if (std::find(tweens_.begin(), tweens_.end(), killed) != tweens_.end()) Stop(false);
+                 }});
 }
 
 void StretchTransitionMono::Pause() {

@@ -37,9 +37,14 @@ engine::Routine TweenTransition::DoTransition() {
 }
 
 void TweenTransition::OnPlay(engine::Callback<void()> finishCallback) {
-    currentTween_ = GetTween();
-    if (!currentTween_) return finishCallback();
-    currentTween_->OnComplete(std::move(finishCallback));
+    Tween* tween = GetTween();
+    currentTween_ = tween;
+    if (!tween) return finishCallback();
+    // A tween that ends otherwise than by `Stop` (its target destroyed, a script's kill) ends the play all the same,
+    // unless a later play has taken its place by then.
+    tween->OnComplete(finishCallback).OnKill([this, tween, finishCallback] {
+        if (currentTween_.Get() == tween) finishCallback();
+    });
 }
 
 void TweenTransition::OnPause() {
@@ -51,7 +56,8 @@ void TweenTransition::OnResume() {
 }
 
 void TweenTransition::OnStop(bool finish) {
-    if (currentTween_) currentTween_->Kill(finish);
+    // Let go of first, so that its end reports nothing more than `finish` asks for.
+    if (const engine::Ref<Tween> tween = std::exchange(currentTween_, nullptr)) tween->Kill(finish);
 }
 
 Tween* TweenTransition::GetTween() {

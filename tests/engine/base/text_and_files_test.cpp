@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/base/digest.h"
+#include "engine/base/encodings.h"
 #include "engine/base/files.h"
 #include "engine/base/math.h"
 #include "engine/base/strings.h"
@@ -13,6 +14,26 @@ TEST(Strings, BytesThatAreNoUtf8BecomeReplacementCharacters) {
     EXPECT_EQ(DecodeText("\xEF\xBB\xBF武\xFF林\xE6\xAD"), "武\uFFFD林\uFFFD");
     EXPECT_EQ(CharacterCount("a武😀"), 3u);
     EXPECT_EQ(ToUtf8(ToUtf16("a😀") + char16_t(0xD800)), "a😀\uFFFD");
+}
+
+TEST(Encodings, ABadByteOfGb2312StandsAloneAndABadPairGoesWhole) {
+    const std::pair<const char*, const char*> cases[] = {{"\xD6\xD0\xFF\xCE\xC4", "中\uFFFD文"},
+                                                         {"\xFF\xB0\xA1", "\uFFFD啊"},
+                                                         {"\xF8\xB0\xA1", "\uFFFD啊"},
+                                                         {"\xA0\xB0\xA1", "\uFFFD啊"},
+                                                         {"\xB0\x41", "\uFFFDA"},
+                                                         {"\xAA\xA1\xB0\xA1", "\uFFFD啊"},
+                                                         {"a\xB0", "a\uFFFD"}};
+    for (auto [bytes, text] : cases) EXPECT_EQ(FromGb2312(bytes), text) << bytes;
+}
+
+TEST(Encodings, TextsAreReadInTheCharsetNamed) {
+    const std::tuple<const char*, const char*, const char*> cases[] = {
+        {"gb2312", "\xD6\xD0\xFF", "中\uFFFD"},      {"GBK", "\x81\x40\x81\x7F\xD6\xD0", "丂\uFFFD\x7F中"},
+        {"gb18030", "\x94\x39\xFC\x36\x61", "😀a"},   {"GB18030", "\x80\xFF\x81\x30\x81", "\uFFFD\uFFFD\uFFFD"},
+        {"UTF-8", "\xEF\xBB\xBF中\xE6", "中\uFFFD"}, {"latin1", "caf\xE9", "café"}};
+    for (auto [charset, bytes, text] : cases) EXPECT_EQ(FromCharset(bytes, charset), text) << charset;
+    EXPECT_THROW(FromCharset("a", "x-nothing"), Error);
 }
 
 TEST(Digest, Base64IsStrictAboutPadding) {

@@ -12,6 +12,29 @@ Test("an answer of any status reaches the callback", function()
     ExpectEqual({ post.method, post.body, post.headers["content-type"] }, { "POST", '{"a":1}', "application/json" })
 end)
 
+Test("an answer is read in the charset that it declares, else as UTF-8", function()
+    local net, server, answers, record = newNet(), HttpServer(), Recorder()
+    local cases = {
+        { "text/plain; charset=gb2312", "\xD6\xD0\xCE\xC4", "中文" },
+        { 'text/html; Charset="GBK"', "\x81\x40\xD6\xD0", "丂中" },
+        { "text/plain;charset=GB18030", "\x94\x39\xFC\x36", "😀" },
+        { "application/json; charset=ISO-8859-1", '"caf\xE9"', '"café"' },
+        { "application/json", "中文", "中文" },
+        { nil, "中\xFF", "中\u{FFFD}" },
+        { "text/plain; charset=x-nothing", "中文", "中文" },
+    }
+    for index, case in ipairs(cases) do
+        server:Script("/" .. index, { { body = case[2], headers = { ["Content-Type"] = case[1] } } })
+        net:HttpGet(server:Url("/" .. index), record)
+        WaitUntil(function() return #answers == index end)
+        ExpectEqual(answers[index], case[3], case[1])
+    end
+    ExpectLog('"x-nothing"', 1)
+    net:HttpPost(server:Url("/1"), "", record)
+    WaitUntil(function() return #answers > #cases end)
+    ExpectEqual(answers[#answers], "中文")
+end)
+
 Test("a failed GET calls nothing, and a failed POST gives the fixed text", function()
     local net, answers, record = newNet(), Recorder()
     net:HttpGet("http://127.0.0.1:1/", record)

@@ -34,6 +34,13 @@ Test("a payment fetches a token, orders, and reports the approval link", functio
         { "POST", '{"item": "剑"}', "application/json", "Bearer SECRET", "return=representation" })
 end)
 
+Test("a token that is a number is taken as its text", function()
+    for _, case in ipairs { { "12345", "Bearer 12345" }, { "2.5", "Bearer 2.5" }, { "-7e0", "Bearer -7" } } do
+        local links, requests = buy({ body = '{"access_token": ' .. case[1] .. "}" }, { body = '{"links": []}' })
+        ExpectEqual({ links, #requests, requests[2] and requests[2].headers.authorization }, { { "" }, 2, case[2] }, case[1])
+    end
+end)
+
 Test("a payment that gets no link reports none, and one that fails raises an error", function()
     for index, case in ipairs {
         { token = { body = '{"access_token": ""}' }, requests = 1 },

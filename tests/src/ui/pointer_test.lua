@@ -13,6 +13,17 @@ Test("UIEvent raises each kind in order, with what is added meanwhile", function
     ExpectEqual(heard, { "PointerDown", "late", "Drag", "PointerUp", "PointerClick", "EndDrag" })
 end)
 
+Test("UIEvent stops a walk that never ends, and says where", function()
+    local events = Pad("UIEvent")
+    events.object.name = "endless"
+    local calls = 0
+    local function again() calls = calls + 1 events:AddPointerClick(again) end
+    events:AddPointerClick(again)
+    events:OnPointerClick(PointerEventData())
+    ExpectEqual(calls, 1001)
+    ExpectLog("endless", 1)
+end)
+
 Test("a click is passed on to each object at most once", function()
     local order, record = Recorder()
     for _, name in ipairs { "bottom", "middle", "top" } do

@@ -102,7 +102,7 @@ Test("a skeleton is scaled once to the screen or the panel", function()
     end
     ExpectEqual(Scale(1), 2, "without the panel")
     Build { name = "PanelRoot", children = { UI.Named("gamePanel", UI.Box(0, 0, 1080, 1080)) } }
-    ExpectNear({ Scale(1), Scale(2), Scale(3), Scale(4), Scale(9) }, { 4, 3, 4, 32 / 9, 4 })
+    ExpectNear({ Scale("Prefect"), Scale(2), Scale("High"), Scale("HighWidth"), Scale(9), Scale(0) }, { 4, 3, 4, 32 / 9, 4, 4 })
 end)
 
 Test("a skeleton's animation starts again whenever it is switched on", function()

@@ -41,6 +41,25 @@ Test("a gradient runs down each character, in two colours or three", function()
     ExpectNear(mesh.positions[4], (mesh.positions[1] + mesh.positions[6]) / 2)
 end)
 
+Test("a gradient runs down every graphic, whatever order its corners come in", function()
+    local three = { type = "Gradient", m_GradientType = "ThreeColor", m_TopColor = red, m_MiddleColor = green, m_BottomColor = blue }
+    for _, case in ipairs {
+        { { type = "Image" }, { type = "Gradient", m_TopColor = red, m_BottomColor = blue }, { red, blue } },
+        { { type = "RawImage" }, three, { red, green, blue } },
+        { { type = "Image" }, three, { red, green, blue } },
+    } do
+        local object = UI.Put(0, 0, 100, 100, { case[1], case[2] })
+        local picture = Screen.Capture()
+        local colors = case[3]
+        for _, x in ipairs { 2, 97 } do
+            ExpectPixels({ { x, 99, colors[1] }, { x, 0, colors[#colors] } }, picture)
+            if #colors == 3 then ExpectPixels({ { x, 50, colors[2] } }, picture) end
+        end
+        SceneObject.Destroy(object)
+        Routine.WaitFrames(1)
+    end
+end)
+
 Test("a gradient leaves what is beyond the last whole quad", function()
     local function Tail(mesh)
         local positions, triangles, points = mesh.positions, mesh.triangles, {}

@@ -124,3 +124,10 @@ Test("a word that is masked in the middle of a text leaves the caret there", fun
     Routine.WaitFrames(2)
     ExpectEqual(field.text, "**cz")
 end)
+
+Test("without a label of its own, a replacer keeps the kind that it was given, by name or by number", function()
+    for kind, notes in pairs { TMPText = 1, ArtFont = 1, [0] = 0, [6] = 0 } do
+        Build { components = { { type = "WordClientReplace", id = "yes", wordType = kind } } }
+        ExpectLog("Not contain text!", notes)
+    end
+end)

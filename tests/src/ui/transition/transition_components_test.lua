@@ -128,3 +128,19 @@ Test("a stretch times width and height apart, and ends with the later", function
     frames(1)
     ExpectEqual({ stretch.finished, stretch.target.sizeDelta }, { true, Vec2(50, 60) })
 end)
+
+Test("a combiner goes on past entries whose targets are destroyed", function()
+    local scale = grow(0.1)
+    local stretch = Build { components = { { type = "UIRect" }, {
+        type = "StretchTransitionMono", target = ".", destSize = { 50, 60 }, horizonDuration = 0.1, verticalDuration = 0.1,
+    } } }:GetComponent("StretchTransitionMono")
+    local target = Build { components = { { type = "UIRect" } } }
+    stretch.target, scale.scaleTransition.target = target.transform, target.transform
+    local combiner = combine { { transition = scale }, insert(stretch, 0) }
+    local play = combiner:PlayUntilFinish()
+    Routine.Start(function() Routine.Wait(play) end)
+    frames(2)
+    SceneObject.Destroy(target)
+    frames(3)
+    ExpectEqual({ play.finished, scale.finished, stretch.finished, stretch.isPlaying }, { true, true, true, false })
+end)

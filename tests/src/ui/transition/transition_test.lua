@@ -142,3 +142,31 @@ Test("a copy has its own record, target and stored listeners", function()
     ExpectEqual({ copy.transform.localPosition.x, copy.activeSelf, #calls }, { 9, false, 1 })
     ExpectEqual({ rect.localPosition.x, rect.object.activeSelf, record.finished }, { 1, true, false })
 end)
+
+Test("a play whose target is destroyed ends as a stop that finishes, in both forms", function()
+    for _, waiting in ipairs { false, true } do
+        local record, _, events = sliding {}
+        record.target = Build { name = "doomed" }.transform
+        local play = waiting and record:PlayUntilFinish()
+        if play then Routine.Start(function() Routine.Wait(play) end) else record:Play() end
+        frames(1)
+        SceneObject.Destroy(record.target.object)
+        frames(3)
+        ExpectEqual({ events, flags(record) }, { { "start", "complete" }, { false, true } }, waiting)
+    end
+end)
+
+Test("a tween killed from outside ends its play, and a stop still finishes nothing", function()
+    local record, rect, events = sliding {}
+    record:Play()
+    frames(1)
+    Tweens.Kill(rect)
+    frames(1)
+    ExpectEqual({ events, flags(record) }, { { "start", "complete" }, { false, true } })
+    record:Play()
+    record:Stop(false)
+    Tweens.Kill(rect)
+    record:Play()
+    frames(1)
+    ExpectEqual({ events, flags(record) }, { { "start", "complete", "start", "start" }, { true, false } })
+end)
