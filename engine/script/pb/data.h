@@ -1,0 +1,32 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+struct lua_State;
+
+/// The "data" that `pb`'s functions take: a Lua string, a `pb.Buffer` (all its bytes) or a `pb.Slice` (the bytes left
+/// in its current view). Buffers and slices are userdata of the modules `pb.buffer` and `pb.slice`; their types are
+/// known once those modules are loaded.
+namespace engine::pb {
+
+inline constexpr const char* kBufferType = "pb.Buffer";
+inline constexpr const char* kSliceType = "pb.Slice";
+
+/// The bytes of the data at `index`, or false for anything else. The bytes stay valid while the value is on the
+/// stack and, for a buffer, until it is next changed.
+bool ToData(lua_State* lua, int index, std::string_view& bytes);
+
+/// As `ToData`, or the argument error `string/buffer/slice expected, got <type>`. Raises, so call it only where no
+/// destructor is pending.
+std::string_view CheckData(lua_State* lua, int index);
+
+/// The bytes of the `pb.Buffer` at `index`, which encoders append to; null for any other value.
+std::string* TestBuffer(lua_State* lua, int index);
+
+/// A non-null light or full userdata at `index` as a pointer to raw memory, for `pb.unsafe`; else the argument error
+/// `userdata expected, got <type>` (a null pointer gives `got userdata`). Raises, so call it only where no destructor
+/// is pending.
+const char* CheckPointer(lua_State* lua, int index);
+
+}  // namespace engine::pb
