@@ -21,6 +21,11 @@ bool ToData(lua_State* lua, int index, std::string_view& bytes);
 /// destructor is pending.
 std::string_view CheckData(lua_State* lua, int index);
 
+/// As `CheckData`, for bytes that are read while Lua allocates. An allocation can run a finaliser, and a finaliser can
+/// change any buffer or slice: this pushes one value that keeps the bytes valid while it stays on the stack, a copy
+/// of a buffer's bytes, a slice's source or the string itself.
+std::string_view CheckStableData(lua_State* lua, int index);
+
 /// The bytes of the `pb.Buffer` at `index`, which encoders append to; null for any other value.
 std::string* TestBuffer(lua_State* lua, int index);
 

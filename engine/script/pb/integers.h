@@ -24,6 +24,11 @@ enum class IntegerRead : uint8_t {
 
 inline constexpr const char* kNoIntegerRepresentation = "number has no integer representation";
 
+/// The value of a hex digit of either case, or -1.
+constexpr int HexDigitValue(char c) {
+    return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+}
+
 /// Reads the value at `index` as an integer, wrapped to 64 bits: a number, cut toward zero; a text that Lua reads as
 /// one; or a text of `#`, `+` and `-` (each `-` flips the sign) and then decimal digits or `0x` and hex digits.
 /// An empty text, "#" and "0x" read as 0. Never raises.

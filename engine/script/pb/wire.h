@@ -85,7 +85,7 @@ struct Reader {
     explicit Reader(std::string_view bytes) : begin(bytes.data()), at(bytes.data()), end(bytes.data() + bytes.size()) {}
     Reader(const char* begin, const char* at, const char* end) : begin(begin), at(at), end(end) {}
 
-    size_t Left() const { return size_t(end - at); }
+    size_t Left() const { return at < end ? size_t(end - at) : 0; }
     bool AtEnd() const { return at >= end; }
     /// The 1-based offset of the cursor from `begin`, as error messages give it.
     size_t Offset() const { return size_t(at - begin) + 1; }
@@ -127,11 +127,12 @@ struct Reader {
     }
 
     bool ReadFixed64(uint64_t& value) {
-        uint32_t low, high;
         if (Left() < 8) return false;
-        ReadFixed32(low);
-        ReadFixed32(high);
-        value = uint64_t(high) << 32 | low;
+        const auto* p = reinterpret_cast<const uint8_t*>(at);
+        uint64_t result = 0;
+        for (int i = 7; i >= 0; --i) result = result << 8 | p[i];
+        value = result;
+        at += 8;
         return true;
     }
 
