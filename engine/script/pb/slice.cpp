@@ -65,10 +65,10 @@ std::pair<size_t, size_t> RangeAt(lua_State* lua, int index, size_t size) {
     return {size_t(first - 1), size_t(std::max(last, first - 1))};
 }
 
-/// Gives the slice at `index` the data at `data` and its range, or no data if there is none.
+/// Gives the slice at `index` the data at `data` and its range, or no data if there is none there (or `data` is 0).
 void Assign(lua_State* lua, int index, int data) {
     Slice& slice = *TestSlice(lua, index);
-    if (lua_isnoneornil(lua, data)) {
+    if (data == 0 || lua_isnoneornil(lua, data)) {
         slice.Clear();
         KeepSource(lua, index, 0);
         return;
@@ -91,6 +91,7 @@ void Assign(lua_State* lua, int index, int data) {
 }
 
 int New(lua_State* lua, int data) {
+    lua_settop(lua, data + 2);
     PushSlice(lua, false);
     Assign(lua, lua_gettop(lua), data);
     return 1;
