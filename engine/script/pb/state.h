@@ -42,13 +42,22 @@ struct State {
     State();
     ~State();
 
-    /// Where types are looked up: the own database, or the process-wide one.
-    const std::shared_ptr<Database>& Types() const;
+    /// Where types are looked up: the own database, or the process-wide one if there is one.
+    std::shared_ptr<Database> Types() const;
+    /// Makes the own database the process-wide one, as each successful load does.
+    void Publish() const;
+    static bool HasGlobal();
 };
 
 /// The current state of the VM that `lua` belongs to; one is created, and made current, if there is none.
 State& CurrentState(lua_State* lua);
 /// As `CurrentState`, and pushes its userdata.
 State& PushCurrentState(lua_State* lua);
+/// Makes the state at `index` current, or none if it is nil.
+void SetCurrentState(lua_State* lua, int index);
+/// The state at `index`, or null if it is none.
+State* TestState(lua_State* lua, int index);
+/// Gives the state at `index` empty hook and default tables, with `*array` and `*map` off.
+void ResetEnvironment(lua_State* lua, int index);
 
 }  // namespace engine::pb
