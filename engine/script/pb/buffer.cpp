@@ -17,7 +17,7 @@ constexpr int kMaxNesting = 100;
 
 std::string& CheckBuffer(lua_State* lua, int index) {
     std::string* buffer = TestBuffer(lua, index);
-    if (!buffer) luaL_argerror(lua, index, lua_pushfstring(lua, "%s expected, got %s", kBufferType, luaL_typename(lua, index)));
+    if (!buffer) TypeError(lua, index, kBufferType);
     return *buffer;
 }
 
@@ -73,16 +73,15 @@ uint64_t TypedInteger(lua_State* lua, int index, char format) {
         case IntegerRead::Ok: break;
         case IntegerRead::TooLarge: luaL_error(lua, "%s", kNoIntegerRepresentation); break;
         case IntegerRead::NotInteger:
-            luaL_argerror(lua, index, lua_pushfstring(lua, "number/'#number' expected for type '%s', got %s",
-                                                      TypeName(format), luaL_typename(lua, index)));
+            ArgumentError(lua, index, "number/'#number' expected for type '%s', got %s", TypeName(format),
+                          luaL_typename(lua, index));
     }
     return value;
 }
 
 double TypedNumber(lua_State* lua, int index, char format) {
     if (!lua_isnumber(lua, index)) {
-        luaL_argerror(lua, index, lua_pushfstring(lua, "number expected for type '%s', got %s", TypeName(format),
-                                                  luaL_typename(lua, index)));
+        ArgumentError(lua, index, "number expected for type '%s', got %s", TypeName(format), luaL_typename(lua, index));
     }
     return lua_tonumber(lua, index);
 }
@@ -90,8 +89,7 @@ double TypedNumber(lua_State* lua, int index, char format) {
 std::string_view TypedBytes(lua_State* lua, int index, char format) {
     std::string_view bytes;
     if (!ToData(lua, index, bytes)) {
-        luaL_argerror(lua, index, lua_pushfstring(lua, "string expected for type '%s', got %s", TypeName(format),
-                                                  luaL_typename(lua, index)));
+        ArgumentError(lua, index, "string expected for type '%s', got %s", TypeName(format), luaL_typename(lua, index));
     }
     return bytes;
 }
@@ -147,9 +145,10 @@ void PackValues(lua_State* lua, std::string& out, int formatIndex, int first) {
             const size_t before = out.size();
             wire::PrefixLength(out, size_t(offset));
             // Records opened after the offset have moved by the length put in front of them.
-            for (int level = 0; level < depth; ++level) opened[level] += opened[level] > offset ? out.size() - before : 0;
+            for (int level = 0; level < depth; ++level)
+                opened[level] += opened[level] > offset ? out.size() - before : 0;
         } else if (!PackValue(lua, out, *at, index++)) {
-            luaL_argerror(lua, formatIndex, lua_pushfstring(lua, "invalid formater: '%c'", *at));
+            ArgumentError(lua, formatIndex, "invalid formater: '%c'", *at);
         }
     }
     if (depth > 0) luaL_error(lua, "unmatch '(' in format");
@@ -211,9 +210,8 @@ int Pack(lua_State* lua) {
 }
 
 constexpr luaL_Reg kFunctions[] = {
-    {"new", NewBuffer},   {"reset", Reset},   {"delete", Delete}, {"tohex", ToHex},
-    {"result", Result},   {"fromhex", FromHex}, {"__len", Length}, {"__tostring", ToString}, {"__gc", Collect},
-    {nullptr, nullptr}};
+    {"new", NewBuffer},   {"reset", Reset},  {"delete", Delete},       {"tohex", ToHex},  {"result", Result},
+    {"fromhex", FromHex}, {"__len", Length}, {"__tostring", ToString}, {"__gc", Collect}, {nullptr, nullptr}};
 
 }  // namespace
 

@@ -1,6 +1,7 @@
 #include "engine/script/pb/data.h"
 
 #include <algorithm>
+#include <cstdarg>
 #include <lua.hpp>
 
 #include "engine/script/pb/integers.h"
@@ -53,9 +54,7 @@ bool ToData(lua_State* lua, int index, std::string_view& bytes) {
 
 std::string_view CheckData(lua_State* lua, int index) {
     std::string_view bytes;
-    if (!ToData(lua, index, bytes)) {
-        luaL_argerror(lua, index, lua_pushfstring(lua, "string/buffer/slice expected, got %s", luaL_typename(lua, index)));
-    }
+    if (!ToData(lua, index, bytes)) TypeError(lua, index, "string/buffer/slice");
     return bytes;
 }
 
@@ -81,8 +80,21 @@ Slice* TestSlice(lua_State* lua, int index) { return static_cast<Slice*>(TestUse
 
 const char* CheckPointer(lua_State* lua, int index) {
     const void* pointer = lua_touserdata(lua, index);
-    if (!pointer) luaL_argerror(lua, index, lua_pushfstring(lua, "userdata expected, got %s", luaL_typename(lua, index)));
+    if (!pointer) TypeError(lua, index, "userdata");
     return static_cast<const char*>(pointer);
+}
+
+void ArgumentError(lua_State* lua, int index, const char* format, ...) {
+    va_list arguments;
+    va_start(arguments, format);
+    const char* message = lua_pushvfstring(lua, format, arguments);
+    va_end(arguments);
+    luaL_argerror(lua, index, message);
+    __builtin_unreachable();
+}
+
+void TypeError(lua_State* lua, int index, const char* expected) {
+    ArgumentError(lua, index, "%s expected, got %s", expected, luaL_typename(lua, index));
 }
 
 int ToHex(lua_State* lua) {

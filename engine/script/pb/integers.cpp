@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <lua.hpp>
 
+#include "engine/script/pb/data.h"
+
 namespace engine::pb {
 namespace {
 
@@ -52,8 +54,9 @@ uint64_t CheckInteger(lua_State* lua, int index) {
         case IntegerRead::Ok: return value;
         case IntegerRead::TooLarge: luaL_error(lua, "%s", kNoIntegerRepresentation); break;
         case IntegerRead::NotInteger:
-            if (lua_type(lua, index) == LUA_TSTRING) luaL_error(lua, "integer format error: '%s'", lua_tostring(lua, index));
-            luaL_argerror(lua, index, lua_pushfstring(lua, "number/string expected, got %s", luaL_typename(lua, index)));
+            if (lua_type(lua, index) == LUA_TSTRING)
+                luaL_error(lua, "integer format error: '%s'", lua_tostring(lua, index));
+            TypeError(lua, index, "number/string");
     }
     return 0;
 }

@@ -26,7 +26,10 @@ inline constexpr const char* kNoIntegerRepresentation = "number has no integer r
 
 /// The value of a hex digit of either case, or -1.
 constexpr int HexDigitValue(char c) {
-    return c >= '0' && c <= '9' ? c - '0' : c >= 'a' && c <= 'f' ? c - 'a' + 10 : c >= 'A' && c <= 'F' ? c - 'A' + 10 : -1;
+    return c >= '0' && c <= '9'   ? c - '0'
+           : c >= 'a' && c <= 'f' ? c - 'a' + 10
+           : c >= 'A' && c <= 'F' ? c - 'A' + 10
+                                  : -1;
 }
 
 /// Reads the value at `index` as an integer, wrapped to 64 bits: a number, cut toward zero; a text that Lua reads as

@@ -18,7 +18,7 @@ constexpr const char* kRawRefused = "unsupport operation for raw mode slice";
 
 Slice& CheckSlice(lua_State* lua, int index) {
     Slice* slice = TestSlice(lua, index);
-    if (!slice) luaL_argerror(lua, index, lua_pushfstring(lua, "%s expected, got %s", kSliceType, luaL_typename(lua, index)));
+    if (!slice) TypeError(lua, index, kSliceType);
     return *slice;
 }
 
@@ -158,7 +158,7 @@ int Enter(lua_State* lua) {
         wire::Reader reader(slice.data + parent.origin, slice.data + parent.at, slice.data + parent.end);
         std::string_view payload;
         if (!reader.ReadBytes(payload)) {
-            luaL_argerror(lua, 1, lua_pushfstring(lua, "bytes wireformat expected at offset %d", int(reader.Offset())));
+            ArgumentError(lua, 1, "bytes wireformat expected at offset %d", int(reader.Offset()));
         }
         const auto start = size_t(payload.data() - slice.data);
         child = {start, start, start + payload.size()};
@@ -180,7 +180,7 @@ int Leave(lua_State* lua) {
     lua_Integer pops = luaL_optinteger(lua, 2, 1);
     if (pops < 0) pops += count + 1;
     if (pops < 0 || pops > count) {
-        luaL_argerror(lua, 2, lua_pushfstring(lua, "level (%d) exceed max level %d", int(pops), int(count)));
+        ArgumentError(lua, 2, "level (%d) exceed max level %d", int(pops), int(count));
     }
     slice.levels.resize(size_t(count - pops));
     if (slice.levels.empty() && slice.data) slice.levels.push_back({0, 0, slice.size});
@@ -208,7 +208,7 @@ public:
                 Seek(*at == '*');
                 continue;
             } else if (!IsValue(*at)) {
-                luaL_argerror(lua_, formatIndex_, lua_pushfstring(lua_, "invalid formater: '%c'", *at));
+                ArgumentError(lua_, formatIndex_, "invalid formater: '%c'", *at);
             } else if (reader_.AtEnd()) {
                 lua_pushnil(lua_);
                 return count + 1;
@@ -226,7 +226,9 @@ private:
     int formatIndex_, argument_, last_;
     Int64Mode mode_;
 
-    static bool IsValue(char format) { return std::string_view("vdqscbfFijuxyIJUXYtSg").find(format) != std::string_view::npos; }
+    static bool IsValue(char format) {
+        return std::string_view("vdqscbfFijuxyIJUXYtSg").find(format) != std::string_view::npos;
+    }
 
     lua_Integer NextArgument() {
         if (argument_ > last_) luaL_argerror(lua_, 1, "format argument exceed");
@@ -330,9 +332,9 @@ int Unpack(lua_State* lua) {
 }
 
 constexpr luaL_Reg kFunctions[] = {
-    {"new", NewSlice},   {"reset", Reset},   {"delete", Delete},     {"level", Level},   {"enter", Enter},
-    {"leave", Leave},    {"unpack", Unpack}, {"tohex", ToHex},       {"result", Result}, {"fromhex", FromHex},
-    {"__len", Length},   {"__tostring", ToString}, {"__gc", Collect}, {nullptr, nullptr}};
+    {"new", NewSlice}, {"reset", Reset},         {"delete", Delete}, {"level", Level},   {"enter", Enter},
+    {"leave", Leave},  {"unpack", Unpack},       {"tohex", ToHex},   {"result", Result}, {"fromhex", FromHex},
+    {"__len", Length}, {"__tostring", ToString}, {"__gc", Collect},  {nullptr, nullptr}};
 
 }  // namespace
 
