@@ -73,15 +73,15 @@ uint64_t TypedInteger(lua_State* lua, int index, char format) {
         case IntegerRead::Ok: break;
         case IntegerRead::TooLarge: luaL_error(lua, "%s", kNoIntegerRepresentation); break;
         case IntegerRead::NotInteger:
-            ArgumentError(lua, index, "number/'#number' expected for type '%s', got %s", TypeName(format),
-                          luaL_typename(lua, index));
+            BadArgument(lua, index, "number/'#number' expected for type '%s', got %s", TypeName(format),
+                        luaL_typename(lua, index));
     }
     return value;
 }
 
 double TypedNumber(lua_State* lua, int index, char format) {
     if (!lua_isnumber(lua, index)) {
-        ArgumentError(lua, index, "number expected for type '%s', got %s", TypeName(format), luaL_typename(lua, index));
+        BadArgument(lua, index, "number expected for type '%s', got %s", TypeName(format), luaL_typename(lua, index));
     }
     return lua_tonumber(lua, index);
 }
@@ -89,7 +89,7 @@ double TypedNumber(lua_State* lua, int index, char format) {
 std::string_view TypedBytes(lua_State* lua, int index, char format) {
     std::string_view bytes;
     if (!ToData(lua, index, bytes)) {
-        ArgumentError(lua, index, "string expected for type '%s', got %s", TypeName(format), luaL_typename(lua, index));
+        BadArgument(lua, index, "string expected for type '%s', got %s", TypeName(format), luaL_typename(lua, index));
     }
     return bytes;
 }
@@ -148,7 +148,7 @@ void PackValues(lua_State* lua, std::string& out, int formatIndex, int first) {
             for (int level = 0; level < depth; ++level)
                 opened[level] += opened[level] > offset ? out.size() - before : 0;
         } else if (!PackValue(lua, out, *at, index++)) {
-            ArgumentError(lua, formatIndex, "invalid formater: '%c'", *at);
+            BadArgument(lua, formatIndex, "invalid formater: '%c'", *at);
         }
     }
     if (depth > 0) luaL_error(lua, "unmatch '(' in format");

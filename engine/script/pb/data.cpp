@@ -84,7 +84,7 @@ const char* CheckPointer(lua_State* lua, int index) {
     return static_cast<const char*>(pointer);
 }
 
-void ArgumentError(lua_State* lua, int index, const char* format, ...) {
+void BadArgument(lua_State* lua, int index, const char* format, ...) {
     va_list arguments;
     va_start(arguments, format);
     const char* message = lua_pushvfstring(lua, format, arguments);
@@ -94,7 +94,7 @@ void ArgumentError(lua_State* lua, int index, const char* format, ...) {
 }
 
 void TypeError(lua_State* lua, int index, const char* expected) {
-    ArgumentError(lua, index, "%s expected, got %s", expected, luaL_typename(lua, index));
+    BadArgument(lua, index, "%s expected, got %s", expected, luaL_typename(lua, index));
 }
 
 int ToHex(lua_State* lua) {

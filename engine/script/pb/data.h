@@ -28,8 +28,8 @@ std::string_view CheckStableData(lua_State* lua, int index);
 
 /// Raises the argument error "bad argument #<index> to '<function>' (<message>)", the message formatted as
 /// `lua_pushfstring` formats. Call it only where no destructor is pending.
-[[noreturn]] void ArgumentError(lua_State* lua, int index, const char* format, ...);
-/// As `ArgumentError`, with the message "<expected> expected, got <the argument's type>".
+[[noreturn]] void BadArgument(lua_State* lua, int index, const char* format, ...);
+/// As `BadArgument`, with the message "<expected> expected, got <the argument's type>".
 [[noreturn]] void TypeError(lua_State* lua, int index, const char* expected);
 
 /// The bytes of the `pb.Buffer` at `index`, which encoders append to; null for any other value.

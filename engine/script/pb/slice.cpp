@@ -158,7 +158,7 @@ int Enter(lua_State* lua) {
         wire::Reader reader(slice.data + parent.origin, slice.data + parent.at, slice.data + parent.end);
         std::string_view payload;
         if (!reader.ReadBytes(payload)) {
-            ArgumentError(lua, 1, "bytes wireformat expected at offset %d", int(reader.Offset()));
+            BadArgument(lua, 1, "bytes wireformat expected at offset %d", int(reader.Offset()));
         }
         const auto start = size_t(payload.data() - slice.data);
         child = {start, start, start + payload.size()};
@@ -180,7 +180,7 @@ int Leave(lua_State* lua) {
     lua_Integer pops = luaL_optinteger(lua, 2, 1);
     if (pops < 0) pops += count + 1;
     if (pops < 0 || pops > count) {
-        ArgumentError(lua, 2, "level (%d) exceed max level %d", int(pops), int(count));
+        BadArgument(lua, 2, "level (%d) exceed max level %d", int(pops), int(count));
     }
     slice.levels.resize(size_t(count - pops));
     if (slice.levels.empty() && slice.data) slice.levels.push_back({0, 0, slice.size});
@@ -208,7 +208,7 @@ public:
                 Seek(*at == '*');
                 continue;
             } else if (!IsValue(*at)) {
-                ArgumentError(lua_, formatIndex_, "invalid formater: '%c'", *at);
+                BadArgument(lua_, formatIndex_, "invalid formater: '%c'", *at);
             } else if (reader_.AtEnd()) {
                 lua_pushnil(lua_);
                 return count + 1;
