@@ -216,18 +216,10 @@ constexpr luaL_Reg kFunctions[] = {
 }  // namespace
 
 int OpenBuffer(lua_State* lua) {
-    // The module is the buffers' metatable and method table, and calling it makes a buffer.
-    if (luaL_newmetatable(lua, kBufferType)) {
-        luaL_setfuncs(lua, kFunctions, 0);
+    if (PushTypeModule(lua, kBufferType, kFunctions, CallModule)) {
         PushBuffer(lua);
         lua_pushcclosure(lua, Pack, 1);
         lua_setfield(lua, -2, "pack");
-        lua_pushvalue(lua, -1);
-        lua_setfield(lua, -2, "__index");
-        lua_createtable(lua, 0, 1);
-        lua_pushcfunction(lua, CallModule);
-        lua_setfield(lua, -2, "__call");
-        lua_setmetatable(lua, -2);
     }
     return 1;
 }

@@ -90,8 +90,7 @@ constexpr luaL_Reg kFunctions[] = {{"encode_int32", EncodeInt32},
 }  // namespace
 
 int OpenConv(lua_State* lua) {
-    lua_createtable(lua, 0, int(std::size(kFunctions)) - 1);
-    luaL_setfuncs(lua, kFunctions, 0);
+    luaL_newlib(lua, kFunctions);
     return 1;
 }
 

@@ -20,16 +20,11 @@ void* TestUserdata(lua_State* lua, int index, const char* type) {
 /// The data at 1 and its range `i, j` at 2 and 3, cut as `string.sub` cuts; the bytes stay valid while the value
 /// pushed stays on the stack.
 std::string_view RangeOfData(lua_State* lua) {
-    lua_Integer first = luaL_optinteger(lua, 2, 1);
-    lua_Integer last = luaL_optinteger(lua, 3, -1);
+    const lua_Integer first = luaL_optinteger(lua, 2, 1), last = luaL_optinteger(lua, 3, -1);
     lua_settop(lua, 3);
     const std::string_view bytes = CheckStableData(lua, 1);
-    const auto size = lua_Integer(bytes.size());
-    if (first < 0) first = std::max<lua_Integer>(size + first + 1, 1);
-    if (first == 0) first = 1;
-    if (last < 0) last += size + 1;
-    last = std::min(last, size);
-    return first > last ? std::string_view() : bytes.substr(size_t(first - 1), size_t(last - first + 1));
+    const auto [start, end] = SubRange(first, last, bytes.size());
+    return bytes.substr(start, end - start);
 }
 
 }  // namespace
@@ -82,6 +77,27 @@ const char* CheckPointer(lua_State* lua, int index) {
     const void* pointer = lua_touserdata(lua, index);
     if (!pointer) TypeError(lua, index, "userdata");
     return static_cast<const char*>(pointer);
+}
+
+std::pair<size_t, size_t> SubRange(int64_t first, int64_t last, size_t size) {
+    const auto length = int64_t(size);
+    if (first < 0) first = std::max<int64_t>(length + first + 1, 1);
+    first = std::clamp<int64_t>(first, 1, length + 1);
+    if (last < 0) last += length + 1;
+    last = std::min(last, length);
+    return {size_t(first - 1), size_t(std::max(last, first - 1))};
+}
+
+bool PushTypeModule(lua_State* lua, const char* type, const luaL_Reg* functions, int (*make)(lua_State*)) {
+    if (!luaL_newmetatable(lua, type)) return false;
+    luaL_setfuncs(lua, functions, 0);
+    lua_pushvalue(lua, -1);
+    lua_setfield(lua, -2, "__index");
+    lua_createtable(lua, 0, 1);
+    lua_pushcfunction(lua, make);
+    lua_setfield(lua, -2, "__call");
+    lua_setmetatable(lua, -2);
+    return true;
 }
 
 void BadArgument(lua_State* lua, int index, const char* format, ...) {

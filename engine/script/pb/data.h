@@ -1,9 +1,12 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 
 struct lua_State;
+struct luaL_Reg;
 
 /// The "data" that `pb`'s functions take: a Lua string, a `pb.Buffer` (all its bytes) or a `pb.Slice` (the bytes left
 /// in its current view). Buffers and slices are userdata of the modules `pb.buffer` and `pb.slice`; their types are
@@ -25,6 +28,14 @@ std::string_view CheckData(lua_State* lua, int index);
 /// change any buffer or slice: this pushes one value that keeps the bytes valid while it stays on the stack, a copy
 /// of a buffer's bytes, a slice's source or the string itself.
 std::string_view CheckStableData(lua_State* lua, int index);
+
+/// The range `i, j` over `size` bytes as `string.sub` cuts it: the 0-based start and end, start <= end <= size.
+std::pair<size_t, size_t> SubRange(int64_t first, int64_t last, size_t size);
+
+/// Pushes the module of the userdata type `type`, which is also its metatable and method table (its own `__index`):
+/// the table registered under `type`, made on first use with `functions`, and whose call is `make`. Returns true if
+/// it was made now, for the module to add more.
+bool PushTypeModule(lua_State* lua, const char* type, const luaL_Reg* functions, int (*make)(lua_State*));
 
 /// Raises the argument error "bad argument #<index> to '<function>' (<message>)", the message formatted as
 /// `lua_pushfstring` formats. Call it only where no destructor is pending.

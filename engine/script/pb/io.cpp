@@ -82,8 +82,7 @@ constexpr luaL_Reg kFunctions[] = {{"read", Read}, {"write", Write}, {"dump", Du
 }  // namespace
 
 int OpenIo(lua_State* lua) {
-    lua_createtable(lua, 0, int(std::size(kFunctions)) - 1);
-    luaL_setfuncs(lua, kFunctions, 0);
+    luaL_newlib(lua, kFunctions);
     return 1;
 }
 

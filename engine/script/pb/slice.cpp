@@ -54,15 +54,7 @@ void KeepSource(lua_State* lua, int index, int string) {
 
 /// `i, j` at `index` and after it, over `size` bytes, as `string.sub` reads them: the 0-based start and end.
 std::pair<size_t, size_t> RangeAt(lua_State* lua, int index, size_t size) {
-    const auto length = lua_Integer(size);
-    lua_Integer first = luaL_optinteger(lua, index, 1);
-    lua_Integer last = luaL_optinteger(lua, index + 1, -1);
-    if (first < 0) first = std::max<lua_Integer>(length + first + 1, 1);
-    if (first == 0) first = 1;
-    if (last < 0) last += length + 1;
-    last = std::min(last, length);
-    first = std::min(first, length + 1);
-    return {size_t(first - 1), size_t(std::max(last, first - 1))};
+    return SubRange(luaL_optinteger(lua, index, 1), luaL_optinteger(lua, index + 1, -1), size);
 }
 
 /// Gives the slice at `index` the data at `data` and its range, or no data if there is none there (or `data` is 0).
@@ -345,16 +337,7 @@ void PushSource(lua_State* lua, int index) {
 }
 
 int OpenSlice(lua_State* lua) {
-    // The module is the slices' metatable and method table, and calling it makes a slice.
-    if (luaL_newmetatable(lua, kSliceType)) {
-        luaL_setfuncs(lua, kFunctions, 0);
-        lua_pushvalue(lua, -1);
-        lua_setfield(lua, -2, "__index");
-        lua_createtable(lua, 0, 1);
-        lua_pushcfunction(lua, CallModule);
-        lua_setfield(lua, -2, "__call");
-        lua_setmetatable(lua, -2);
-    }
+    PushTypeModule(lua, kSliceType, kFunctions, CallModule);
     return 1;
 }
 
