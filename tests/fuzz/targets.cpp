@@ -234,6 +234,65 @@ void ReadSlices(std::string_view input) {
     if (!results->empty() && !results->front().IsNil()) throw std::logic_error(results->front().As<std::string>());
 }
 
+/// Runs a script function of `pb`'s fuzzing on the host; it returns false where it found `pb` at odds with itself.
+void CallPb(const char* function, const std::string& first, const std::string& second = {}) {
+    TestHost::Get().Lua(R"(
+        if PbFuzz then return end
+            local pb = require "pb"
+            local modes = { {}, { "int64_as_string", "enum_as_value" }, { "use_default_values", "decode_default_array",
+                "decode_default_message" }, { "use_default_metatable", "int64_as_hexstring" } }
+            local function reset()
+                for _, option in ipairs { "enum_as_name", "int64_as_number", "auto_default_values",
+                    "no_decode_default_array", "no_decode_default_message" } do pb.option(option) end
+            end
+            -- Every table that decoding gives must encode again.
+            local function roundTrip(name, bytes)
+                local ok, decoded = pcall(pb.decode, name, bytes)
+                if not ok or type(decoded) ~= "table" then return true end
+                local encoded, message = pcall(pb.encode, name, decoded)
+                if not encoded then print(name, message) end
+                return encoded
+            end
+            PbFuzz = {
+                load = function(set)
+                    pb.clear()
+                    pb.load(set)
+                    for name in pb.types() do
+                        pb.defaults(name)
+                        for _ in pb.fields(name) do end
+                        if not roundTrip(name, "") then return false end
+                    end
+                    return true
+                end,
+                decode = function(set, bytes)
+                    pb.clear()
+                    pb.load(set)
+                    for name in pb.types() do
+                        for _, mode in ipairs(modes) do
+                            for _, option in ipairs(mode) do pb.option(option) end
+                            pcall(pb.unpack, name, bytes)
+                            local sound = roundTrip(name, bytes)
+                            reset()
+                            if not sound then return false end
+                        end
+                    end
+                    return true
+                end,
+            }
+        )");
+    const auto run = TestHost::Get().Lua(std::string("return PbFuzz.") + function);
+    Require(run.As<Callback<bool(std::string, std::string)>>()(first, second), "a decoded table does not encode");
+}
+
+/// A descriptor set, loaded and then looked over.
+void LoadPb(std::string_view input) { CallPb("load", std::string(input)); }
+
+/// Files "schema", a descriptor set, and "message", decoded by each of its types.
+void DecodePb(std::string_view input) {
+    std::map<std::string, std::string> files = FilesOf(input);
+    CallPb("decode", files["schema"], files["message"]);
+}
+
 }  // namespace
 
 void Target::Run(std::string_view input) const {
@@ -256,6 +315,8 @@ const std::vector<Target>& Targets() {
         {"servers", [](std::string_view input) { ServersTools::ParseServersXML(input, {}); }},
         {"dialogues", [](std::string_view input) { ServersTools::StrToTaskDialogue(input); }},
         {"java", &ReceiveFromJava, true},
+        {"pb_load", &LoadPb, true},
+        {"pb_decode", &DecodePb, true},
         {"slices", &ReadSlices, true},
     };
     return targets;
