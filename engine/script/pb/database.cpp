@@ -14,8 +14,8 @@ constexpr int64_t kDenseNumbers = 256;
 }  // namespace
 
 const char* KindName(Kind kind) {
-    static const char* const names[] = {"<unknown>", "double",  "float",   "int64",   "uint64",   "int32",   "fixed64",
-                                        "fixed32",   "bool",    "string",  "group",   "message",  "bytes",   "uint32",
+    static const char* const names[] = {"<unknown>", "double",   "float",    "int64",  "uint64",  "int32", "fixed64",
+                                        "fixed32",   "bool",     "string",   "group",  "message", "bytes", "uint32",
                                         "enum",      "sfixed32", "sfixed64", "sint32", "sint64"};
     return names[size_t(kind) < std::size(names) ? size_t(kind) : 0];
 }

@@ -69,7 +69,7 @@ struct Field {
 
 /// A message or enum type. Lives as long as its database: clearing only empties it, and a later definition revives it.
 struct Type {
-    std::string name;          ///< ".package.Outer.Inner"
+    std::string name;           ///< ".package.Outer.Inner"
     std::string_view basename;  ///< Points into `name`.
     size_t index = 0;           ///< Its place in `Database::All`.
     bool isEnum = false;

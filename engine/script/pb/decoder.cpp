@@ -417,9 +417,11 @@ private:
     Reader Payload(Reader& reader) {
         const size_t lengthAt = reader.Offset();
         uint64_t length;
-        if (!reader.ReadVarint(length)) throw ScriptError{0, fmt::format("invalid bytes length: 0 (at offset {})", lengthAt)};
+        if (!reader.ReadVarint(length))
+            throw ScriptError{0, fmt::format("invalid bytes length: 0 (at offset {})", lengthAt)};
         if (length > UINT32_MAX) {
-            throw ScriptError{0, fmt::format("invalid bytes length: {} (at offset {})", int32_t(length), reader.Offset())};
+            throw ScriptError{0,
+                              fmt::format("invalid bytes length: {} (at offset {})", int32_t(length), reader.Offset())};
         }
         if (length > reader.Left()) {
             throw ScriptError{0, fmt::format("unfinished bytes (len {} at offset {})", length, reader.Offset())};
@@ -435,9 +437,10 @@ private:
 
     [[noreturn]] static void Mismatch(const Field& field, Kind kind, uint32_t want, uint32_t have,
                                       const Reader& reader) {
-        throw ScriptError{0, fmt::format("type mismatch for {}{}field '{}' at offset {}, {} expected for type {}, got {}",
-                                         field.packed ? "packed " : "", field.repeated ? "repeated " : "", field.name,
-                                         reader.Offset(), WireTypeName(want), KindName(kind), WireTypeName(have))};
+        throw ScriptError{0,
+                          fmt::format("type mismatch for {}{}field '{}' at offset {}, {} expected for type {}, got {}",
+                                      field.packed ? "packed " : "", field.repeated ? "repeated " : "", field.name,
+                                      reader.Offset(), WireTypeName(want), KindName(kind), WireTypeName(have))};
     }
 
     Context& context_;

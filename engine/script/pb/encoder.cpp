@@ -46,7 +46,8 @@ public:
             if (lua_type(lua_, -2) == LUA_TSTRING) {
                 size_t size;
                 const char* name = lua_tolstring(lua_, -2, &size);
-                if (const Field* field = type.FindByName({name, size})) Value(type, *field, lua_gettop(lua_), out, depth);
+                if (const Field* field = type.FindByName({name, size}))
+                    Value(type, *field, lua_gettop(lua_), out, depth);
             }
             lua_pop(lua_, 1);
         }
@@ -182,7 +183,8 @@ private:
             case Kind::Float: {
                 if (!lua_isnumber(lua_, index)) Expected(field, "number expected for field '{}', got {}", index);
                 const double number = lua_tonumber(lua_, index);
-                scalar.bits = kind == Kind::Float ? std::bit_cast<uint32_t>(float(number)) : std::bit_cast<uint64_t>(number);
+                scalar.bits =
+                    kind == Kind::Float ? std::bit_cast<uint32_t>(float(number)) : std::bit_cast<uint64_t>(number);
                 scalar.zero = scalar.bits == 0;
                 return scalar;
             }
@@ -210,7 +212,8 @@ private:
         }
         // The 32-bit kinds keep their low bits; int32 is then widened with its sign, as protobuf writes it.
         if (kind == Kind::Int32) scalar.bits = uint64_t(int64_t(int32_t(scalar.bits)));
-        if (kind == Kind::Uint32 || kind == Kind::Fixed32 || kind == Kind::Sfixed32) scalar.bits = uint32_t(scalar.bits);
+        if (kind == Kind::Uint32 || kind == Kind::Fixed32 || kind == Kind::Sfixed32)
+            scalar.bits = uint32_t(scalar.bits);
         if (kind == Kind::Sint32) scalar.bits = ZigZag32(int32_t(scalar.bits));
         if (kind == Kind::Sint64) scalar.bits = ZigZag64(int64_t(scalar.bits));
         scalar.zero = scalar.bits == 0;
@@ -230,7 +233,8 @@ private:
                                                  std::string_view(text, size), field.name)};
             }
         } else if (type == LUA_TNUMBER) {
-            if (ReadInteger(lua_, index, scalar.bits) != IntegerRead::Ok) throw ScriptError{0, kNoIntegerRepresentation};
+            if (ReadInteger(lua_, index, scalar.bits) != IntegerRead::Ok)
+                throw ScriptError{0, kNoIntegerRepresentation};
         } else {
             Expected(field, "number/string expected at enum field '{}', got {}", index);
         }

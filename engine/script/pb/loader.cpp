@@ -177,7 +177,8 @@ private:
             }
             if (item.number == 3) field.number = int64_t(uint32_t(item.varint));
             if (item.number == 4) field.repeated = item.varint == 3;
-            if (item.number == 5) field.kind = item.varint <= uint64_t(Kind::Sint64) ? Kind(item.varint) : Kind::Unknown;
+            if (item.number == 5)
+                field.kind = item.varint <= uint64_t(Kind::Sint64) ? Kind(item.varint) : Kind::Unknown;
             if (item.number == 9) field.oneof = int(int32_t(item.varint));
         });
         Require(!field.name.empty(), record);

@@ -54,7 +54,7 @@ std::string_view Data(lua_State* lua, int index) {
     return bytes;
 }
 
-/// A call's state, with its userdata at `index` (pushed here).
+/// A call's state, with its userdata at `index` (pushed here, so the arguments must be settled first).
 struct Call {
     lua_State* lua;
     int index;
@@ -90,9 +90,13 @@ int LoadBytes(lua_State* lua, std::string_view bytes) {
     return 2;
 }
 
-int Load(lua_State* lua) { return LoadBytes(lua, Data(lua, 1)); }
+int Load(lua_State* lua) {
+    lua_settop(lua, 1);
+    return LoadBytes(lua, Data(lua, 1));
+}
 
 int LoadFile(lua_State* lua) {
+    lua_settop(lua, 1);
     const std::string name(Text(lua, 1));
     std::FILE* file = std::fopen(name.c_str(), "rb");
     if (!file) {
@@ -112,6 +116,7 @@ int LoadFile(lua_State* lua) {
 // Encoding and decoding.
 
 int Encode(lua_State* lua) {
+    lua_settop(lua, 3);
     Call call(lua);
     const Type& type = RequireType(*call.state.Types(), lua, 1);
     if (!lua_istable(lua, 2)) ArgumentError(lua, 2, "table");
@@ -152,6 +157,7 @@ int DecodeBytes(lua_State* lua, std::string_view bytes, int into) {
 }
 
 int Decode(lua_State* lua) {
+    lua_settop(lua, 3);
     const std::string_view bytes = lua_isnoneornil(lua, 2) ? std::string_view() : Data(lua, 2);
     return DecodeBytes(lua, bytes, 3);
 }
@@ -178,6 +184,7 @@ int Pack(lua_State* lua) {
 }
 
 int Unpack(lua_State* lua) {
+    lua_settop(lua, 2);
     const std::string_view bytes = Data(lua, 2);
     Call call(lua);
     const Type& type = RequireType(*call.state.Types(), lua, 1);
@@ -194,6 +201,7 @@ void PushKind(lua_State* lua, const Type& type) {
 }
 
 int TypeInfo(lua_State* lua) {
+    lua_settop(lua, 1);
     Call call(lua);
     const Type* type = FindType(*call.state.Types(), lua, 1);
     if (!type) return 0;
@@ -205,6 +213,7 @@ int TypeInfo(lua_State* lua) {
 
 /// `for name, basename, kind in pb.types()`: the live type after the one named by the control value.
 int NextType(lua_State* lua) {
+    lua_settop(lua, 2);
     Call call(lua);
     const std::shared_ptr<Database> database = call.state.Types();
     const std::deque<Type>& all = database->All();
@@ -264,6 +273,7 @@ const Field* KeyedField(lua_State* lua, const Type& type, int index) {
 }
 
 int FieldInfo(lua_State* lua) {
+    lua_settop(lua, 2);
     Call call(lua);
     const std::shared_ptr<Database> database = call.state.Types();
     const Type* type = FindType(*database, lua, 1);
@@ -272,6 +282,7 @@ int FieldInfo(lua_State* lua) {
 }
 
 int NextField(lua_State* lua) {
+    lua_settop(lua, 2);
     Call call(lua);
     const std::shared_ptr<Database> database = call.state.Types();
     const Type* type = FindType(*database, lua, 1);
@@ -293,6 +304,7 @@ int Fields(lua_State* lua) {
 }
 
 int EnumValue(lua_State* lua) {
+    lua_settop(lua, 2);
     Call call(lua);
     const std::shared_ptr<Database> database = call.state.Types();
     const Type* type = FindType(*database, lua, 1);
@@ -310,6 +322,7 @@ int EnumValue(lua_State* lua) {
 }
 
 int Clear(lua_State* lua) {
+    lua_settop(lua, 2);
     Call call(lua);
     State& state = call.state;
     if (lua_isnoneornil(lua, 1)) {
@@ -337,6 +350,7 @@ int Clear(lua_State* lua) {
 // Options, defaults and hooks.
 
 int Option(lua_State* lua) {
+    lua_settop(lua, 1);
     Options& options = CurrentState(lua).options;
     const std::string_view name = Text(lua, 1);
     const std::pair<const char*, void (*)(Options&)> settings[] = {
@@ -470,6 +484,7 @@ int StateCall(lua_State* lua) {
 
 /// The format character of a scalar type name, and the wire type; or of a one-character format, its type name.
 int TypeFormat(lua_State* lua) {
+    lua_settop(lua, 1);
     struct Entry {
         char format;
         const char* name;
@@ -477,12 +492,12 @@ int TypeFormat(lua_State* lua) {
         int wire;
     };
     static constexpr Entry entries[] = {
-        {'F', "double", 1, 1},    {'f', "float", 2, 5},      {'I', "int64", 3, 0},     {'U', "uint64", 4, 0},
-        {'i', "int32", 5, 0},     {'X', "fixed64", 6, 1},    {'x', "fixed32", 7, 5},   {'b', "bool", 8, 0},
-        {'t', "string", 9, 2},    {'g', "group", 10, 6},     {'S', "message", 11, 2},  {'s', "bytes", 12, 2},
-        {'u', "uint32", 13, 0},   {'v', "enum", 14, 0},      {'y', "sfixed32", 15, 5}, {'Y', "sfixed64", 16, 1},
-        {'j', "sint32", 17, 0},   {'J', "sint64", 18, 0},    {'v', "varint", -1, 0},   {'q', "64bit", -1, 1},
-        {'d', "32bit", -1, 5},    {'!', "gstart", -1, 3},    {'!', "gend", -1, 4},
+        {'F', "double", 1, 1},  {'f', "float", 2, 5},   {'I', "int64", 3, 0},     {'U', "uint64", 4, 0},
+        {'i', "int32", 5, 0},   {'X', "fixed64", 6, 1}, {'x', "fixed32", 7, 5},   {'b', "bool", 8, 0},
+        {'t', "string", 9, 2},  {'g', "group", 10, 6},  {'S', "message", 11, 2},  {'s', "bytes", 12, 2},
+        {'u', "uint32", 13, 0}, {'v', "enum", 14, 0},   {'y', "sfixed32", 15, 5}, {'Y', "sfixed64", 16, 1},
+        {'j', "sint32", 17, 0}, {'J', "sint64", 18, 0}, {'v', "varint", -1, 0},   {'q', "64bit", -1, 1},
+        {'d', "32bit", -1, 5},  {'!', "gstart", -1, 3}, {'!', "gend", -1, 4},
     };
     const std::string_view text = Text(lua, 1);
     if (text.size() == 1) {
@@ -524,17 +539,20 @@ lua_Integer Length(lua_State* lua, int index) {
 }
 
 int UnsafeLoad(lua_State* lua) {
+    lua_settop(lua, 2);
     const char* pointer = CheckPointer(lua, 1);
     return LoadBytes(lua, {pointer, size_t(Length(lua, 2))});
 }
 
 int UnsafeDecode(lua_State* lua) {
+    lua_settop(lua, 4);
     const char* pointer = CheckPointer(lua, 2);
     const std::string_view bytes(pointer, size_t(Length(lua, 3)));
     return DecodeBytes(lua, bytes, 4);
 }
 
 int UnsafeUse(lua_State* lua) {
+    lua_settop(lua, 1);
     const std::string_view name = Text(lua, 1);
     if (name != "global" && name != "local") throw ScriptError{1, fmt::format("invalid option '{}'", name)};
     CurrentState(lua).useGlobal = name == "global";
@@ -588,9 +606,9 @@ int OpenPb(lua_State* lua) {
 
 int Open(lua_State* lua) {
     luaL_findtable(lua, LUA_REGISTRYINDEX, "_PRELOAD", 6);
-    const std::pair<const char*, lua_CFunction> modules[] = {{"pb", OpenPb},          {"pb.unsafe", OpenUnsafe},
-                                                             {"pb.buffer", OpenBuffer}, {"pb.slice", OpenSlice},
-                                                             {"pb.conv", OpenConv},   {"pb.io", OpenIo}};
+    const std::pair<const char*, lua_CFunction> modules[] = {
+        {"pb", OpenPb},          {"pb.unsafe", OpenUnsafe}, {"pb.buffer", OpenBuffer},
+        {"pb.slice", OpenSlice}, {"pb.conv", OpenConv},     {"pb.io", OpenIo}};
     for (const auto& [name, open] : modules) {
         lua_pushcfunction(lua, open);
         lua_setfield(lua, -2, name);
