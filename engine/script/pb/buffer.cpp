@@ -1,5 +1,6 @@
 // pb.buffer: byte strings that scripts build with pack formats, and that pb.encode can append to.
 
+#include <algorithm>
 #include <cstdint>
 #include <lua.hpp>
 #include <new>
@@ -193,34 +194,38 @@ int ToString(lua_State* lua) {
 }
 
 /// `b:pack(fmt, ...)` appends and returns `b`; `buffer.pack(fmt, ...)` returns a string. The second packs into a
-/// scratch buffer, the upvalue: its memory is Lua's, so an error raised while it is filled leaks nothing, and packing
-/// calls no script, so one buffer serves every call.
+/// buffer of its own, whose memory is Lua's, so that an error raised while it is filled leaks nothing. It goes on the
+/// stack above every value that the format asks for, missing ones as nil, so that none is read in its place.
 int Pack(lua_State* lua) {
     if (std::string* buffer = TestBuffer(lua, 1)) {
         PackValues(lua, *buffer, 2, 3);
         lua_settop(lua, 1);
         return 1;
     }
-    std::string& scratch = *TestBuffer(lua, lua_upvalueindex(1));
-    scratch.clear();
-    PackValues(lua, scratch, 1, 2);
-    lua_pushlstring(lua, scratch.data(), scratch.size());
-    Free(scratch);
+    size_t length = 0;
+    const char* format = luaL_checklstring(lua, 1, &length);
+    const auto values =
+        int(length - size_t(std::count(format, format + length, '(') + std::count(format, format + length, ')')));
+    if (lua_gettop(lua) < 1 + values) {
+        luaL_checkstack(lua, 1 + values - lua_gettop(lua) + 1, "too many values in format");
+        lua_settop(lua, 1 + values);
+    }
+    std::string& out = PushBuffer(lua);
+    PackValues(lua, out, 1, 2);
+    lua_pushlstring(lua, out.data(), out.size());
+    Free(out);
     return 1;
 }
 
-constexpr luaL_Reg kFunctions[] = {
-    {"new", NewBuffer},   {"reset", Reset},  {"delete", Delete},       {"tohex", ToHex},  {"result", Result},
-    {"fromhex", FromHex}, {"__len", Length}, {"__tostring", ToString}, {"__gc", Collect}, {nullptr, nullptr}};
+constexpr luaL_Reg kFunctions[] = {{"new", NewBuffer},   {"reset", Reset},  {"delete", Delete},
+                                   {"pack", Pack},       {"tohex", ToHex},  {"result", Result},
+                                   {"fromhex", FromHex}, {"__len", Length}, {"__tostring", ToString},
+                                   {"__gc", Collect},    {nullptr, nullptr}};
 
 }  // namespace
 
 int OpenBuffer(lua_State* lua) {
-    if (PushTypeModule(lua, kBufferType, kFunctions, CallModule)) {
-        PushBuffer(lua);
-        lua_pushcclosure(lua, Pack, 1);
-        lua_setfield(lua, -2, "pack");
-    }
+    PushTypeModule(lua, kBufferType, kFunctions, CallModule);
     return 1;
 }
 

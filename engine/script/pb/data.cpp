@@ -88,8 +88,8 @@ std::pair<size_t, size_t> SubRange(int64_t first, int64_t last, size_t size) {
     return {size_t(first - 1), size_t(std::max(last, first - 1))};
 }
 
-bool PushTypeModule(lua_State* lua, const char* type, const luaL_Reg* functions, int (*make)(lua_State*)) {
-    if (!luaL_newmetatable(lua, type)) return false;
+void PushTypeModule(lua_State* lua, const char* type, const luaL_Reg* functions, int (*make)(lua_State*)) {
+    if (!luaL_newmetatable(lua, type)) return;
     luaL_setfuncs(lua, functions, 0);
     lua_pushvalue(lua, -1);
     lua_setfield(lua, -2, "__index");
@@ -97,7 +97,6 @@ bool PushTypeModule(lua_State* lua, const char* type, const luaL_Reg* functions,
     lua_pushcfunction(lua, make);
     lua_setfield(lua, -2, "__call");
     lua_setmetatable(lua, -2);
-    return true;
 }
 
 void BadArgument(lua_State* lua, int index, const char* format, ...) {

@@ -33,9 +33,8 @@ std::string_view CheckStableData(lua_State* lua, int index);
 std::pair<size_t, size_t> SubRange(int64_t first, int64_t last, size_t size);
 
 /// Pushes the module of the userdata type `type`, which is also its metatable and method table (its own `__index`):
-/// the table registered under `type`, made on first use with `functions`, and whose call is `make`. Returns true if
-/// it was made now, for the module to add more.
-bool PushTypeModule(lua_State* lua, const char* type, const luaL_Reg* functions, int (*make)(lua_State*));
+/// the table registered under `type`, made on first use with `functions`, and whose call is `make`.
+void PushTypeModule(lua_State* lua, const char* type, const luaL_Reg* functions, int (*make)(lua_State*));
 
 /// Raises the argument error "bad argument #<index> to '<function>' (<message>)", the message formatted as
 /// `lua_pushfstring` formats. Call it only where no destructor is pending.

@@ -39,7 +39,7 @@ Test("bad formats and values are errors that name them", function()
         { "number/'#number' expected for type 'sint64', got boolean", "J", true },
         { "number expected for type 'double', got string", "F", "#1" },
         { "string expected for type 'string', got number", "t", 1 },
-        { "string/buffer/slice expected, got no value", "c" },
+        { "string/buffer/slice expected, got nil", "c" },
         { "integer format error: 'foo'", "v", "foo" }, { "number/string expected, got table", "q", {} },
         { "number has no integer representation", "v", 1e308 }, { "number has no integer representation", "i", -2 ^ 64 },
     }
