@@ -177,6 +177,122 @@ void ReceiveFromJava(std::string_view input) {
     Java::Deliver("Bridge", message, std::string(input));
 }
 
+/// Defined once in the host's VM: unpacks the data with the format, walks it as nested records, and packs the format.
+/// Returns nothing, or what went wrong: an error that is no refusal of bad bytes, or a broken invariant.
+constexpr const char* kSliceWalker = R"(
+    if WalkSlices then return WalkSlices end
+    local slice, buffer = require "pb.slice", require "pb.buffer"
+    local refusals = { "invalid %w+ value at offset %d+$", "invalid sub string at offset %d+$",
+        "bytes wireformat expected at offset %d+%)$", "format argument exceed", "invalid formater", "unknown type",
+        "unexpected '%)' in format", "unmatch '%(' in format", "encode bytes failed", "nested deeper", "expected",
+        "integer format error", "too many values" }
+    local function refused(ok, message, ...)
+        if ok then return false, message, ... end
+        for _, refusal in ipairs(refusals) do if tostring(message):find(refusal) then return true end end
+        error(message, 0)
+    end
+    local skips = { [0] = "v", "q", "s", "v", "v", "d", "v", "v" }
+    -- True if it read to the end of the view; a refusal ends only the view it happened in.
+    local function walk(s, depth)
+        while #s > 0 do
+            local left = #s
+            local stop, tag = refused(pcall(s.unpack, s, "v"))
+            if stop then return false end
+            if tag % 8 == 2 and depth < 40 then
+                if refused(pcall(s.enter, s)) then return false end
+                walk(s, depth + 1)
+                assert(select(2, s:leave()) == depth + 1, "a level was lost")
+            elseif refused(pcall(s.unpack, s, skips[tag % 8])) then
+                return false
+            end
+            assert(#s < left, "reading went nowhere")
+        end
+        return true
+    end
+    function WalkSlices(format, data)
+        local ok, message = pcall(function()
+            local s = slice.new(data)
+            refused(pcall(s.unpack, s, format, 3, -2, 1, 0, 2))
+            local at, first, last = s:level(-1)
+            assert(first == 1 and last == #data and at >= 1 and at <= #data + 1, "the cursor left its view")
+            local whole = walk(s:reset(data), 0)
+            assert(s:level() == 1 and (#s == 0 or not whole), "the walk did not end at level 1")
+            s:reset(data, 2, -2):enter(2, -2)
+            refused(pcall(s.unpack, s, format, -1, 1, 2))
+            refused(pcall(buffer.pack, format, 1, "#-2", data, 0, s, 2.5, "0x7f"))
+        end)
+        if not ok then return tostring(message) end
+    end
+    return WalkSlices)";
+
+/// A pack format on the first line, then the bytes that slices read.
+void ReadSlices(std::string_view input) {
+    const std::string format = TakeLine(input);
+    const ScriptRef walker = *TestHost::Get().Lua(kSliceWalker).If<ScriptRef>();
+    const std::optional<Values> results = walker->Call(Values{format, std::string(input)});
+    Require(results.has_value(), "the slice walker failed");
+    if (!results->empty() && !results->front().IsNil()) throw std::logic_error(results->front().As<std::string>());
+}
+
+/// Runs a script function of `pb`'s fuzzing on the host; it returns false where it found `pb` at odds with itself.
+void CallPb(const char* function, const std::string& first, const std::string& second = {}) {
+    TestHost::Get().Lua(R"(
+        if PbFuzz then return end
+            local pb = require "pb"
+            local modes = { {}, { "int64_as_string", "enum_as_value" }, { "use_default_values", "decode_default_array",
+                "decode_default_message" }, { "use_default_metatable", "int64_as_hexstring" } }
+            local function reset()
+                for _, option in ipairs { "enum_as_name", "int64_as_number", "auto_default_values",
+                    "no_decode_default_array", "no_decode_default_message" } do pb.option(option) end
+            end
+            -- Every table that decoding gives must encode again.
+            local function roundTrip(name, bytes)
+                local ok, decoded = pcall(pb.decode, name, bytes)
+                if not ok or type(decoded) ~= "table" then return true end
+                local encoded, message = pcall(pb.encode, name, decoded)
+                if not encoded then print(name, message) end
+                return encoded
+            end
+            PbFuzz = {
+                load = function(set)
+                    pb.clear()
+                    pb.load(set)
+                    for name in pb.types() do
+                        pb.defaults(name)
+                        for _ in pb.fields(name) do end
+                        if not roundTrip(name, "") then return false end
+                    end
+                    return true
+                end,
+                decode = function(set, bytes)
+                    pb.clear()
+                    pb.load(set)
+                    for name in pb.types() do
+                        for _, mode in ipairs(modes) do
+                            for _, option in ipairs(mode) do pb.option(option) end
+                            pcall(pb.unpack, name, bytes)
+                            local sound = roundTrip(name, bytes)
+                            reset()
+                            if not sound then return false end
+                        end
+                    end
+                    return true
+                end,
+            }
+        )");
+    const auto run = TestHost::Get().Lua(std::string("return PbFuzz.") + function);
+    Require(run.As<Callback<bool(std::string, std::string)>>()(first, second), "a decoded table does not encode");
+}
+
+/// A descriptor set, loaded and then looked over.
+void LoadPb(std::string_view input) { CallPb("load", std::string(input)); }
+
+/// Files "schema", a descriptor set, and "message", decoded by each of its types.
+void DecodePb(std::string_view input) {
+    std::map<std::string, std::string> files = FilesOf(input);
+    CallPb("decode", files["schema"], files["message"]);
+}
+
 }  // namespace
 
 void Target::Run(std::string_view input) const {
@@ -199,6 +315,9 @@ const std::vector<Target>& Targets() {
         {"servers", [](std::string_view input) { ServersTools::ParseServersXML(input, {}); }},
         {"dialogues", [](std::string_view input) { ServersTools::StrToTaskDialogue(input); }},
         {"java", &ReceiveFromJava, true},
+        {"pb_load", &LoadPb, true},
+        {"pb_decode", &DecodePb, true},
+        {"slices", &ReadSlices, true},
     };
     return targets;
 }

@@ -1,210 +1,620 @@
+// The functions of `pb` and `pb.unsafe`, and the registration of the six modules. Each function throws `ScriptError`
+// and `Guarded` raises it, after every C++ object of the call has ended.
+
 #include "engine/script/pb/module.h"
 
-#include <google/protobuf/io/coded_stream.h>
-#include <google/protobuf/io/zero_copy_stream_impl_lite.h>
+#include <fmt/core.h>
 
-#include "engine/base/files.h"
-#include "engine/script/pb/tables.h"
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <lua.hpp>
+
+#include "engine/script/pb/codec.h"
+#include "engine/script/pb/data.h"
+#include "engine/script/pb/database.h"
+#include "engine/script/pb/modules.h"
+#include "engine/script/pb/state.h"
 
 namespace engine::pb {
 namespace {
 
-/// One call of a function of the module.
-struct Call {
-    lua_State* state;
-    Stack stack;
-    /// Shared with calls further up the stack, which a finaliser can interrupt: a change makes a new one.
-    std::shared_ptr<const Schema>& current;
-    const std::shared_ptr<const Schema> schema;
-    Options& options;
+using Function = int (*)(lua_State*);
 
-    std::string_view Type() const { return stack.GetText(1); }
-};
-
-struct Module {
-    Vm* vm;
-    std::shared_ptr<const Schema> schema;
-    Options options;
-};
-
-int LoadBytes(Call& call, const std::function<std::string()>& bytes) {
+template <Function function>
+int Guarded(lua_State* lua) {
+    int argument = 0;
     try {
-        call.current = std::make_shared<Schema>(call.schema->With(bytes()));
-        return call.stack.Push(true);
-    } catch (const Error& error) {
-        return call.stack.PushValues(Values{false, error.what()});
+        return function(lua);
+    } catch (const ScriptError& error) {
+        argument = error.argument;
+        if (argument != ScriptError::kLuaValue) lua_pushlstring(lua, error.message.data(), error.message.size());
+    } catch (const std::bad_alloc&) {
+        lua_pushliteral(lua, "not enough memory");
     }
+    // The message, or a hook's own error value, is on top.
+    if (argument > 0) return luaL_argerror(lua, argument, lua_tostring(lua, -1));
+    return lua_error(lua);
 }
 
-int Load(Call& call) {
-    return LoadBytes(call, [bytes = call.stack.GetText(1)] { return std::string(bytes); });
+[[noreturn]] void ArgumentError(lua_State* lua, int index, std::string_view expected) {
+    throw ScriptError{index, fmt::format("{} expected, got {}", expected, luaL_typename(lua, index))};
 }
 
-int LoadFile(Call& call) {
-    return LoadBytes(call, [path = call.stack.GetText(1)] { return ReadFile(std::string(path)); });
+std::string_view Text(lua_State* lua, int index) {
+    if (lua_type(lua, index) != LUA_TSTRING && lua_type(lua, index) != LUA_TNUMBER) ArgumentError(lua, index, "string");
+    size_t size;
+    const char* text = lua_tolstring(lua, index, &size);
+    return {text, size};
 }
 
-int Clear(Call& call) {
-    call.current =
-        std::make_shared<Schema>(lua_isnoneornil(call.state, 1) ? Schema() : call.schema->Without(call.Type()));
-    return 0;
+std::string_view Data(lua_State* lua, int index) {
+    std::string_view bytes;
+    if (!ToData(lua, index, bytes)) ArgumentError(lua, index, "string/buffer/slice");
+    return bytes;
 }
 
-int Encode(Call& call) {
-    const auto message = call.schema->NewMessage(call.Type());
-    lua_settop(call.state, 2);
-    Tables(call.state, call.stack, call.options).Read(2, *message);
-    if (!message->IsInitialized()) throw Error("{} lacks {}", call.Type(), message->InitializationErrorString());
+/// A call's state, with its userdata at `index` (pushed here, so the arguments must be settled first).
+struct Call {
+    lua_State* lua;
+    int index;
+    State& state;
 
+    explicit Call(lua_State* lua) : lua(lua), index(lua_gettop(lua) + 1), state(PushCurrentState(lua)) {}
+};
+
+/// The live type named by the argument at `index`, or null.
+const Type* FindType(const Database& database, lua_State* lua, int index) {
+    if (lua_type(lua, index) != LUA_TSTRING) return nullptr;
+    return database.Find(FullName(Text(lua, index)));
+}
+
+const Type& RequireType(const Database& database, lua_State* lua, int index, bool namesIt = true) {
+    const Type* type = FindType(database, lua, index);
+    if (!type) {
+        if (!namesIt) throw ScriptError{index, "type not found"};
+        throw ScriptError{index, fmt::format("type '{}' does not exists", lua_tostring(lua, index) ?: "")};
+    }
+    return *type;
+}
+
+// Loading.
+
+int LoadBytes(lua_State* lua, std::string_view bytes) {
+    Call call(lua);
+    bool ok = false;
+    const size_t stopped = call.state.database->Load(bytes, ok);
+    if (ok) call.state.Publish();
+    lua_pushboolean(lua, ok);
+    lua_pushinteger(lua, lua_Integer(stopped + 1));
+    return 2;
+}
+
+int Load(lua_State* lua) {
+    lua_settop(lua, 1);
+    return LoadBytes(lua, Data(lua, 1));
+}
+
+int LoadFile(lua_State* lua) {
+    lua_settop(lua, 1);
+    const std::string name(Text(lua, 1));
+    std::FILE* file = std::fopen(name.c_str(), "rb");
+    if (!file) {
+        const int error = errno;
+        lua_pushnil(lua);
+        lua_pushfstring(lua, "%s: %s", name.c_str(), std::strerror(error));
+        lua_pushinteger(lua, error);
+        return 3;
+    }
     std::string bytes;
-    {
-        proto::io::StringOutputStream sink(&bytes);
-        proto::io::CodedOutputStream output(&sink);
-        output.SetSerializationDeterministic(true);
-        message->SerializeToCodedStream(&output);
-    }
-    return call.stack.Push(bytes);
+    char block[1 << 14];
+    for (size_t size; (size = std::fread(block, 1, sizeof block, file)) > 0;) bytes.append(block, size);
+    std::fclose(file);
+    return LoadBytes(lua, bytes);
 }
 
-int Decode(Call& call) {
-    const auto message = call.schema->NewMessage(call.Type());
-    const std::string_view bytes = call.stack.GetText(2);
-    if (!message->ParsePartialFromArray(bytes.data(), int(bytes.size())))
-        throw Error("the bytes are no {}", call.Type());
-    Tables(call.state, call.stack, call.options).Push(*message);
+// Encoding and decoding.
+
+int Encode(lua_State* lua) {
+    lua_settop(lua, 3);
+    Call call(lua);
+    const Type& type = RequireType(*call.state.Types(), lua, 1);
+    if (!lua_istable(lua, 2)) ArgumentError(lua, 2, "table");
+    std::string* buffer = TestBuffer(lua, 3);
+    Context context(lua, call.state, call.index);
+    // Encoding goes to the scratch buffer first, so that a failure leaves the caller's buffer as it was; a hook that
+    // encodes again gets one of its own.
+    std::string local;
+    std::string& out = call.state.busy == 0 ? call.state.scratch : local;
+    out.clear();
+    ++call.state.busy;
+    try {
+        EncodeMessage(context, type, 2, out, true);
+    } catch (...) {
+        --call.state.busy;
+        throw;
+    }
+    --call.state.busy;
+    if (buffer) {
+        buffer->append(out);
+        lua_pushvalue(lua, 3);
+    } else {
+        lua_pushlstring(lua, out.data(), out.size());
+    }
     return 1;
 }
 
-/// Full name, base name, and "message", "map" or "enum"; nothing for an unknown type.
-Values DescribeType(const Schema& schema, std::string_view type) {
-    if (const proto::Descriptor* message = schema.FindMessage(type)) {
-        return {'.' + message->full_name(), message->name(), message->options().map_entry() ? "map" : "message"};
-    }
-    const proto::EnumDescriptor* enumeration = schema.FindEnum(type);
-    return enumeration ? Values{'.' + enumeration->full_name(), enumeration->name(), "enum"} : Values();
+/// Decodes `bytes` by the type at 1, into the table at `into` if that is one.
+int DecodeBytes(lua_State* lua, std::string_view bytes, int into) {
+    Call call(lua);
+    const Type& type = RequireType(*call.state.Types(), lua, 1);
+    Context context(lua, call.state, call.index);
+    // A hook could change a buffer or slice while its bytes are read.
+    std::string copy;
+    if (context.decodeHooks && lua_type(lua, 2) != LUA_TSTRING) bytes = copy.assign(bytes);
+    DecodeMessage(context, type, bytes, lua_istable(lua, into) ? into : 0);
+    return 1;
 }
 
-/// Name, number, type, default and label for each field of a message; name and number for each value of an enum.
-std::vector<Values> DescribeFields(const Schema& schema, std::string_view type) {
-    std::vector<Values> rows;
-    if (const proto::EnumDescriptor* enumeration = schema.FindEnum(type)) {
-        for (int i = 0; i < enumeration->value_count(); ++i) {
-            rows.push_back({enumeration->value(i)->name(), enumeration->value(i)->number()});
+int Decode(lua_State* lua) {
+    lua_settop(lua, 3);
+    const std::string_view bytes = lua_isnoneornil(lua, 2) ? std::string_view() : Data(lua, 2);
+    return DecodeBytes(lua, bytes, 3);
+}
+
+int Pack(lua_State* lua) {
+    Call call(lua);
+    const Type& type = RequireType(*call.state.Types(), lua, 1);
+    std::string* buffer = TestBuffer(lua, 2);
+    const int first = buffer ? 3 : 2;
+    Context context(lua, call.state, call.index);
+    std::string out;
+    const std::vector<Field*> fields = type.sorted;
+    for (size_t i = 0; i < fields.size() && first + int(i) < call.index; ++i) {
+        const int value = first + int(i);
+        if (!lua_isnil(lua, value)) EncodeField(context, type, *fields[i], value, out);
+    }
+    if (!buffer) {
+        lua_pushlstring(lua, out.data(), out.size());
+        return 1;
+    }
+    buffer->append(out);
+    lua_pushvalue(lua, 3);
+    return 1;
+}
+
+int Unpack(lua_State* lua) {
+    lua_settop(lua, 2);
+    const std::string_view bytes = Data(lua, 2);
+    Call call(lua);
+    const Type& type = RequireType(*call.state.Types(), lua, 1);
+    Context context(lua, call.state, call.index);
+    std::string copy;
+    const bool unstable = context.decodeHooks && lua_type(lua, 2) != LUA_TSTRING;
+    return UnpackMessage(context, type, unstable ? std::string_view(copy.assign(bytes)) : bytes);
+}
+
+// The type database.
+
+void PushKind(lua_State* lua, const Type& type) {
+    lua_pushstring(lua, type.isEnum ? "enum" : type.isMap ? "map" : "message");
+}
+
+int TypeInfo(lua_State* lua) {
+    lua_settop(lua, 1);
+    Call call(lua);
+    const Type* type = FindType(*call.state.Types(), lua, 1);
+    if (!type) return 0;
+    lua_pushlstring(lua, type->name.data(), type->name.size());
+    lua_pushlstring(lua, type->basename.data(), type->basename.size());
+    PushKind(lua, *type);
+    return 3;
+}
+
+/// `for name, basename, kind in pb.types()`: the live type after the one named by the control value.
+int NextType(lua_State* lua) {
+    lua_settop(lua, 2);
+    Call call(lua);
+    const std::shared_ptr<Database> database = call.state.Types();
+    const std::deque<Type>& all = database->All();
+    size_t next = 0;
+    if (!lua_isnil(lua, 2)) {
+        const Type* previous = FindType(*database, lua, 2);
+        if (!previous) return 0;
+        next = previous->index + 1;
+    }
+    for (; next < all.size(); ++next) {
+        const Type& type = all[next];
+        if (!type.live) continue;
+        lua_pushlstring(lua, type.name.data(), type.name.size());
+        lua_pushlstring(lua, type.basename.data(), type.basename.size());
+        PushKind(lua, type);
+        return 3;
+    }
+    return 0;
+}
+
+int Types(lua_State* lua) {
+    lua_pushcfunction(lua, Guarded<NextType>);
+    lua_pushnil(lua);
+    lua_pushnil(lua);
+    return 3;
+}
+
+/// Name, number, type name, default and label, and for a oneof member its name and index.
+int PushField(lua_State* lua, const Type& owner, const Field& field) {
+    lua_pushlstring(lua, field.name.data(), field.name.size());
+    lua_pushnumber(lua, double(field.number));
+    if (owner.isEnum) {
+        lua_pushlstring(lua, owner.name.data(), owner.name.size());
+    } else if (field.type) {
+        lua_pushlstring(lua, field.type->name.data(), field.type->name.size());
+    } else {
+        lua_pushstring(lua, KindName(field.kind));
+    }
+    if (field.defaultText) {
+        lua_pushlstring(lua, field.defaultText->data(), field.defaultText->size());
+    } else {
+        lua_pushnil(lua);
+    }
+    lua_pushstring(lua, field.packed ? "packed" : field.repeated ? "repeated" : "optional");
+    if (field.oneof < 0 || size_t(field.oneof) >= owner.oneofs.size()) return 5;
+    const std::string& oneof = owner.oneofs[size_t(field.oneof)];
+    lua_pushlstring(lua, oneof.data(), oneof.size());
+    lua_pushinteger(lua, field.oneof);
+    return 7;
+}
+
+/// The field that the argument at `index` numbers or names.
+const Field* KeyedField(lua_State* lua, const Type& type, int index) {
+    if (lua_type(lua, index) == LUA_TNUMBER) return type.FindByNumber(int64_t(lua_tonumber(lua, index)));
+    if (lua_type(lua, index) != LUA_TSTRING) return nullptr;
+    return type.Find(Text(lua, index));
+}
+
+int FieldInfo(lua_State* lua) {
+    lua_settop(lua, 2);
+    Call call(lua);
+    const std::shared_ptr<Database> database = call.state.Types();
+    const Type* type = FindType(*database, lua, 1);
+    const Field* field = type ? KeyedField(lua, *type, 2) : nullptr;
+    return field ? PushField(lua, *type, *field) : 0;
+}
+
+int NextField(lua_State* lua) {
+    lua_settop(lua, 2);
+    Call call(lua);
+    const std::shared_ptr<Database> database = call.state.Types();
+    const Type* type = FindType(*database, lua, 1);
+    if (!type) return 0;
+    size_t next = 0;
+    if (!lua_isnil(lua, 2)) {
+        const Field* previous = lua_type(lua, 2) == LUA_TSTRING ? type->FindByName(Text(lua, 2)) : nullptr;
+        if (!previous) return 0;
+        next = previous->position + 1;
+    }
+    return next < type->fields.size() ? PushField(lua, *type, *type->fields[next]) : 0;
+}
+
+int Fields(lua_State* lua) {
+    lua_pushcfunction(lua, Guarded<NextField>);
+    lua_pushvalue(lua, 1);
+    lua_pushnil(lua);
+    return 3;
+}
+
+int EnumValue(lua_State* lua) {
+    lua_settop(lua, 2);
+    Call call(lua);
+    const std::shared_ptr<Database> database = call.state.Types();
+    const Type* type = FindType(*database, lua, 1);
+    if (!type) return 0;
+    if (lua_type(lua, 2) == LUA_TNUMBER) {
+        const Field* value = type->FindByNumber(int64_t(lua_tonumber(lua, 2)));
+        if (!value) return 0;
+        lua_pushlstring(lua, value->name.data(), value->name.size());
+        return 1;
+    }
+    const Field* value = lua_type(lua, 2) == LUA_TSTRING ? type->FindByName(Text(lua, 2)) : nullptr;
+    if (!value) return 0;
+    PushUnsigned(lua, uint64_t(value->number), call.state.options.int64);
+    return 1;
+}
+
+int Clear(lua_State* lua) {
+    lua_settop(lua, 2);
+    Call call(lua);
+    State& state = call.state;
+    if (lua_isnoneornil(lua, 1)) {
+        // Calls that are running keep the old database alive.
+        state.database = std::make_shared<Database>();
+        ResetEnvironment(lua, call.index);
+        return 0;
+    }
+    Database& database = *state.database;
+    Type* type = lua_type(lua, 1) == LUA_TSTRING ? database.Find(FullName(Text(lua, 1))) : nullptr;
+    if (!type) return 0;
+    if (lua_isnoneornil(lua, 2)) {
+        database.Kill(*type);
+        lua_getfenv(lua, call.index);
+        lua_rawgeti(lua, -1, kDefaults);
+        lua_pushlightuserdata(lua, type);
+        lua_pushnil(lua);
+        lua_rawset(lua, -3);
+        return 0;
+    }
+    if (const Field* field = KeyedField(lua, *type, 2)) database.RemoveField(*type, *field);
+    return 0;
+}
+
+// Options, defaults and hooks.
+
+int Option(lua_State* lua) {
+    lua_settop(lua, 1);
+    Options& options = CurrentState(lua).options;
+    const std::string_view name = Text(lua, 1);
+    const std::pair<const char*, void (*)(Options&)> settings[] = {
+        {"enum_as_name", [](Options& o) { o.enumAsName = true; }},
+        {"enum_as_value", [](Options& o) { o.enumAsName = false; }},
+        {"int64_as_number", [](Options& o) { o.int64 = Int64Mode::Number; }},
+        {"int64_as_string", [](Options& o) { o.int64 = Int64Mode::String; }},
+        {"int64_as_hexstring", [](Options& o) { o.int64 = Int64Mode::HexString; }},
+        {"auto_default_values", [](Options& o) { o.defaults = DefaultMode::Auto; }},
+        {"no_default_values", [](Options& o) { o.defaults = DefaultMode::None; }},
+        {"use_default_values", [](Options& o) { o.defaults = DefaultMode::Values; }},
+        {"use_default_metatable", [](Options& o) { o.defaults = DefaultMode::Metatable; }},
+        {"decode_default_array", [](Options& o) { o.decodeDefaultArray = true; }},
+        {"no_decode_default_array", [](Options& o) { o.decodeDefaultArray = false; }},
+        {"decode_default_message", [](Options& o) { o.decodeDefaultMessage = true; }},
+        {"no_decode_default_message", [](Options& o) { o.decodeDefaultMessage = false; }},
+        {"encode_default_values", [](Options& o) { o.encodeDefaultValues = true; }},
+        {"no_encode_default_values", [](Options& o) { o.encodeDefaultValues = false; }},
+        {"encode_order", [](Options& o) { o.encodeOrder = true; }},
+        {"no_encode_order", [](Options& o) { o.encodeOrder = false; }},
+        {"enable_hooks", [](Options& o) { o.decodeHooks = true; }},
+        {"disable_hooks", [](Options& o) { o.decodeHooks = false; }},
+        {"enable_enchooks", [](Options& o) { o.encodeHooks = true; }},
+        {"disable_enchooks", [](Options& o) { o.encodeHooks = false; }},
+    };
+    for (const auto& [option, set] : settings) {
+        if (name == option) {
+            set(options);
+            return 0;
         }
     }
-    const proto::Descriptor* message = schema.FindMessage(type);
-    for (int i = 0; message && i < message->field_count(); ++i) {
-        const proto::FieldDescriptor& field = *message->field(i);
-        proto::FieldDescriptorProto written;
-        field.CopyTo(&written);
-        const char* label = field.is_packed()     ? "packed"
-                            : field.is_repeated() ? "repeated"
-                            : field.is_required() ? "required"
-                                                  : "optional";
-        rows.push_back({field.name(), field.number(), written.has_type_name() ? written.type_name() : field.type_name(),
-                        written.has_default_value() ? written.default_value() : Value(), label});
-    }
-    return rows;
+    throw ScriptError{1, fmt::format("invalid option '{}'", name)};
 }
 
-/// The row that the second argument names or numbers, or an empty one.
-Values FindField(Call& call) {
-    const bool byName = call.stack.KindAt(2) == Stack::Kind::Text;
-    for (Values& row : DescribeFields(*call.schema, call.Type())) {
-        if (byName ? row[0].As<std::string>() == call.stack.GetText(2) : row[1].As<int>() == call.stack.GetInt(2))
-            return row;
-    }
-    return {};
+/// Whether the name at 1 is `*array` or `*map` (at least "*a" or "*m", of either case); which one in `slot`.
+bool PseudoType(lua_State* lua, int& slot) {
+    if (lua_type(lua, 1) != LUA_TSTRING) return false;
+    const std::string_view name = Text(lua, 1);
+    if (name.size() < 2 || name[0] != '*') return false;
+    const char letter = char(name[1] | 0x20);
+    if (letter != 'a' && letter != 'm') return false;
+    slot = letter == 'a' ? kArrayMeta : kMapMeta;
+    return true;
 }
 
-/// Pushes a function for a `for` loop, which gives the values of one row at a time.
-int PushIterator(Call& call, const std::vector<Values>& rows) {
-    luaL_loadstring(call.state,
-                    "local rows, i = ..., 0 return function() i = i + 1 return unpack(rows[i] or {}, 1, 5) end");
-    call.stack.Push(rows);
-    lua_call(call.state, 1, 1);
+int Defaults(lua_State* lua) {
+    const bool setting = lua_gettop(lua) >= 2;
+    lua_settop(lua, 2);
+    Call call(lua);
+    lua_getfenv(lua, call.index);
+    const int environment = lua_gettop(lua);
+    int slot = 0;
+    if (PseudoType(lua, slot)) {
+        lua_rawgeti(lua, environment, slot);
+        if (!setting) {
+            if (lua_isnil(lua, -1)) {
+                lua_pop(lua, 1);
+                lua_newtable(lua);
+                lua_pushvalue(lua, -1);
+                lua_setfield(lua, -2, "__index");
+                lua_pushvalue(lua, -1);
+                lua_rawseti(lua, environment, slot);
+            }
+            return 1;
+        }
+        // The old table stays on top; nil or false turns it off.
+        if (lua_istable(lua, 2)) {
+            lua_pushvalue(lua, 2);
+        } else {
+            lua_pushnil(lua);
+        }
+        lua_rawseti(lua, environment, slot);
+        return 1;
+    }
+    const std::shared_ptr<Database> database = call.state.Types();
+    const Type& type = RequireType(*database, lua, 1, false);
+    if (!setting) {
+        Context context(lua, call.state, call.index);
+        PushDefaults(context, type);
+        return 1;
+    }
+    lua_rawgeti(lua, environment, kDefaults);
+    const int cache = lua_gettop(lua);
+    lua_pushlightuserdata(lua, const_cast<Type*>(&type));
+    lua_rawget(lua, cache);
+    lua_pushlightuserdata(lua, const_cast<Type*>(&type));
+    lua_pushvalue(lua, 2);
+    lua_rawset(lua, cache);
     return 1;
 }
 
-int Type(Call& call) { return call.stack.PushValues(DescribeType(*call.schema, call.Type())); }
-
-int Types(Call& call) {
-    std::vector<Values> rows;
-    for (const std::string& type : call.schema->Types()) rows.push_back(DescribeType(*call.schema, type));
-    return PushIterator(call, rows);
-}
-
-int Field(Call& call) { return call.stack.PushValues(FindField(call)); }
-
-int FieldList(Call& call) { return PushIterator(call, DescribeFields(*call.schema, call.Type())); }
-
-int Enum(Call& call) {
-    const Values row = call.schema->FindEnum(call.Type()) ? FindField(call) : Values();
-    return call.stack.Push(row.empty() ? Value() : row[call.stack.KindAt(2) == Stack::Kind::Text ? 1 : 0]);
-}
-
-int ToHex(Call& call) {
-    std::string text;
-    for (unsigned char byte : call.stack.GetText(1)) text += fmt::format("{}{:02X}", text.empty() ? "" : " ", byte);
-    return call.stack.Push(text);
-}
-
-int Option(Call& call) {
-    const std::string_view name = call.stack.GetText(1);
-    if (name == "enum_as_name" || name == "enum_as_value") {
-        call.options.enumAsName = name == "enum_as_name";
-    } else if (name == "int64_as_number" || name == "int64_as_string") {
-        call.options.int64AsString = name == "int64_as_string";
-    } else {
-        throw Error("there is no option \"{}\"", name);
+/// `pb.hook` and `pb.encode_hook`: gets, removes or sets, and returns the previous hook.
+template <int slot>
+int Hook(lua_State* lua) {
+    const bool setting = lua_gettop(lua) >= 2;
+    lua_settop(lua, 2);
+    Call call(lua);
+    const std::shared_ptr<Database> database = call.state.Types();
+    const Type& type = RequireType(*database, lua, 1, false);
+    if (setting && !lua_isnil(lua, 2) && !lua_isfunction(lua, 2)) ArgumentError(lua, 2, "function");
+    lua_getfenv(lua, call.index);
+    lua_rawgeti(lua, -1, slot);
+    const int hooks = lua_gettop(lua);
+    lua_pushlightuserdata(lua, const_cast<Type*>(&type));
+    lua_rawget(lua, hooks);
+    if (setting) {
+        lua_pushlightuserdata(lua, const_cast<Type*>(&type));
+        lua_pushvalue(lua, 2);
+        lua_rawset(lua, hooks);
     }
-    return 0;
+    return 1;
 }
 
-constexpr std::pair<const char*, int (*)(Call&)> kFunctions[] = {
-    {"load", Load},        {"loadfile", LoadFile}, {"clear", Clear}, {"encode", Encode},
-    {"decode", Decode},    {"type", Type},         {"types", Types}, {"field", Field},
-    {"fields", FieldList}, {"enum", Enum},         {"tohex", ToHex}, {"option", Option}};
-
-int Dispatch(lua_State* state) {
-    auto& module = *static_cast<Module*>(lua_touserdata(state, lua_upvalueindex(1)));
-    const auto& [name, function] = kFunctions[lua_tointeger(state, lua_upvalueindex(2))];
-    try {
-        if (!module.schema) throw Error("the VM is closing");
-        // Failures are reported from here; the library would also write its own words to standard error.
-        const proto::LogSilencer quiet;
-        Call call{state, Stack(state, *module.vm), module.schema, module.schema, module.options};
-        return function(call);
-    } catch (const std::exception& error) {
-        luaL_where(state, 1);
-        lua_pushfstring(state, "pb.%s: %s", name, error.what());
-        lua_concat(state, 2);
+int StateCall(lua_State* lua) {
+    if (lua_gettop(lua) == 0) {
+        PushCurrentState(lua);
+        return 1;
     }
-    return lua_error(state);
+    if (lua_isnil(lua, 1)) {
+        lua_settop(lua, 1);
+        PushCurrentState(lua);
+        SetCurrentState(lua, 1);
+        return 1;
+    }
+    if (!TestState(lua, 1)) ArgumentError(lua, 1, "pb.State");
+    lua_settop(lua, 1);
+    PushCurrentState(lua);
+    SetCurrentState(lua, 1);
+    return 1;
+}
+
+/// The format character of a scalar type name, and the wire type; or of a one-character format, its type name.
+int TypeFormat(lua_State* lua) {
+    lua_settop(lua, 1);
+    struct Entry {
+        char format;
+        const char* name;
+        int number;  ///< In descriptor.proto; -1 for a wire-type name.
+        int wire;
+    };
+    static constexpr Entry entries[] = {
+        {'F', "double", 1, 1},  {'f', "float", 2, 5},   {'I', "int64", 3, 0},     {'U', "uint64", 4, 0},
+        {'i', "int32", 5, 0},   {'X', "fixed64", 6, 1}, {'x', "fixed32", 7, 5},   {'b', "bool", 8, 0},
+        {'t', "string", 9, 2},  {'g', "group", 10, 6},  {'S', "message", 11, 2},  {'s', "bytes", 12, 2},
+        {'u', "uint32", 13, 0}, {'v', "enum", 14, 0},   {'y', "sfixed32", 15, 5}, {'Y', "sfixed64", 16, 1},
+        {'j', "sint32", 17, 0}, {'J', "sint64", 18, 0}, {'v', "varint", -1, 0},   {'q', "64bit", -1, 1},
+        {'d', "32bit", -1, 5},  {'!', "gstart", -1, 3}, {'!', "gend", -1, 4},
+    };
+    const std::string_view text = Text(lua, 1);
+    if (text.size() == 1) {
+        for (const Entry& entry : entries) {
+            if (entry.number > 0 && entry.format == text[0]) {
+                lua_pushstring(lua, entry.name);
+                lua_pushinteger(lua, entry.number);
+                return 2;
+            }
+        }
+        lua_pushliteral(lua, "!");
+        lua_pushinteger(lua, -1);
+        return 2;
+    }
+    Call call(lua);
+    if (FindType(*call.state.Types(), lua, 1)) {
+        lua_pushliteral(lua, "message");
+        lua_pushinteger(lua, 2);
+        return 2;
+    }
+    for (const Entry& entry : entries) {
+        // "message" names no scalar here.
+        if (entry.number != 11 && text == entry.name) {
+            lua_pushlstring(lua, &entry.format, 1);
+            lua_pushinteger(lua, entry.wire);
+            return 2;
+        }
+    }
+    lua_pushliteral(lua, "!");
+    lua_pushinteger(lua, 11);
+    return 2;
+}
+
+// pb.unsafe
+
+lua_Integer Length(lua_State* lua, int index) {
+    if (lua_type(lua, index) != LUA_TNUMBER) ArgumentError(lua, index, "number");
+    return lua_tointeger(lua, index);
+}
+
+int UnsafeLoad(lua_State* lua) {
+    lua_settop(lua, 2);
+    const char* pointer = CheckPointer(lua, 1);
+    return LoadBytes(lua, {pointer, size_t(Length(lua, 2))});
+}
+
+int UnsafeDecode(lua_State* lua) {
+    lua_settop(lua, 4);
+    const char* pointer = CheckPointer(lua, 2);
+    const std::string_view bytes(pointer, size_t(Length(lua, 3)));
+    return DecodeBytes(lua, bytes, 4);
+}
+
+int UnsafeUse(lua_State* lua) {
+    lua_settop(lua, 1);
+    const std::string_view name = Text(lua, 1);
+    if (name != "global" && name != "local") throw ScriptError{1, fmt::format("invalid option '{}'", name)};
+    CurrentState(lua).useGlobal = name == "global";
+    lua_pushboolean(lua, State::HasGlobal());
+    return 1;
+}
+
+void Register(lua_State* lua, std::initializer_list<std::pair<const char*, lua_CFunction>> functions) {
+    lua_createtable(lua, 0, int(functions.size()));
+    for (const auto& [name, function] : functions) {
+        lua_pushcfunction(lua, function);
+        lua_setfield(lua, -2, name);
+    }
+}
+
+int OpenUnsafe(lua_State* lua) {
+    Register(lua, {{"load", Guarded<UnsafeLoad>},
+                   {"decode", Guarded<UnsafeDecode>},
+                   {"use", Guarded<UnsafeUse>},
+                   {"slice", UnsafeSlice},
+                   {"touserdata", UnsafeToUserdata}});
+    return 1;
+}
+
+int OpenPb(lua_State* lua) {
+    Register(lua, {{"load", Guarded<Load>},
+                   {"loadfile", Guarded<LoadFile>},
+                   {"clear", Guarded<Clear>},
+                   {"encode", Guarded<Encode>},
+                   {"decode", Guarded<Decode>},
+                   {"pack", Guarded<Pack>},
+                   {"unpack", Guarded<Unpack>},
+                   {"type", Guarded<TypeInfo>},
+                   {"types", Types},
+                   {"field", Guarded<FieldInfo>},
+                   {"fields", Fields},
+                   {"enum", Guarded<EnumValue>},
+                   {"typefmt", Guarded<TypeFormat>},
+                   {"option", Guarded<Option>},
+                   {"defaults", Guarded<Defaults>},
+                   {"hook", Guarded<Hook<kDecodeHooks>>},
+                   {"encode_hook", Guarded<Hook<kEncodeHooks>>},
+                   {"state", Guarded<StateCall>},
+                   {"tohex", ToHex},
+                   {"fromhex", FromHex},
+                   {"result", Result}});
+    return 1;
 }
 
 }  // namespace
 
-int Open(lua_State* state) {
-    auto* vm = static_cast<Vm*>(lua_touserdata(state, lua_upvalueindex(1)));
-    new (lua_newuserdata(state, sizeof(Module))) Module{vm, std::make_shared<Schema>()};
-    const int module = lua_gettop(state);
-    lua_newtable(state);
-    lua_pushcfunction(state, [](lua_State* closing) {
-        static_cast<Module*>(lua_touserdata(closing, 1))->schema.reset();
-        return 0;
-    });
-    lua_setfield(state, -2, "__gc");
-    lua_setmetatable(state, module);
-
-    lua_newtable(state);
-    for (size_t i = 0; i < std::size(kFunctions); ++i) {
-        lua_pushvalue(state, module);
-        lua_pushinteger(state, lua_Integer(i));
-        lua_pushcclosure(state, Dispatch, 2);
-        lua_setfield(state, -2, kFunctions[i].first);
+int Open(lua_State* lua) {
+    luaL_findtable(lua, LUA_REGISTRYINDEX, "_PRELOAD", 6);
+    const std::pair<const char*, lua_CFunction> modules[] = {
+        {"pb", OpenPb},          {"pb.unsafe", OpenUnsafe}, {"pb.buffer", OpenBuffer},
+        {"pb.slice", OpenSlice}, {"pb.conv", OpenConv},     {"pb.io", OpenIo}};
+    for (const auto& [name, open] : modules) {
+        lua_pushcfunction(lua, open);
+        lua_setfield(lua, -2, name);
     }
-    return 1;
+    lua_pop(lua, 1);
+    return OpenPb(lua);
 }
 
 }  // namespace engine::pb

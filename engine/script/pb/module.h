@@ -4,7 +4,8 @@ struct lua_State;
 
 namespace engine::pb {
 
-/// Opens the module "pb", for the VM that is its first upvalue.
+/// Puts the six modules `pb`, `pb.unsafe`, `pb.buffer`, `pb.slice`, `pb.conv` and `pb.io` in `package.preload`, and
+/// returns the table of `pb`.
 int Open(lua_State* state);
 
 }  // namespace engine::pb

@@ -1,0 +1,141 @@
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+namespace engine::pb {
+
+/// A field's kind: the type numbers of descriptor.proto, and `Unknown` for a field loaded without one.
+enum class Kind : uint8_t {
+    Unknown = 0,
+    Double = 1,
+    Float,
+    Int64,
+    Uint64,
+    Int32,
+    Fixed64,
+    Fixed32,
+    Bool,
+    String,
+    Group,
+    Message,
+    Bytes,
+    Uint32,
+    Enum,
+    Sfixed32,
+    Sfixed64,
+    Sint32,
+    Sint64,
+};
+
+/// The wire type of a kind that cannot be written: a group, which is not supported, or no kind at all.
+inline constexpr uint32_t kNoWireType = 6;
+
+/// "double" to "sint64", "group", "message", "enum"; "<unknown>" for `Unknown`.
+const char* KindName(Kind kind);
+/// The wire type that a value of that kind is written with.
+uint32_t WireOf(Kind kind);
+
+struct Type;
+
+/// A field of a message, or a value of an enum (then only `name` and `number` count).
+struct Field {
+    std::string name;
+    int64_t number = 0;
+    Kind kind = Kind::Unknown;
+    /// For message and enum fields: the type, which may still be a placeholder.
+    Type* type = nullptr;
+    bool repeated = false;
+    bool packed = false;
+    /// The default as the descriptor wrote it.
+    std::optional<std::string> defaultText;
+    /// 0-based; -1 outside a oneof.
+    int oneof = -1;
+    /// Unique within its database, for tables that keep something per field.
+    uint32_t slot = 0;
+    /// Its place in its type's `fields`.
+    uint32_t position = 0;
+
+    /// `kind`, with a field whose descriptor named only its type taking the kind of that type.
+    Kind EffectiveKind() const;
+    bool IsMap() const;
+};
+
+/// A message or enum type. Lives as long as its database: clearing only empties it, and a later definition revives it.
+struct Type {
+    std::string name;           ///< ".package.Outer.Inner"
+    std::string_view basename;  ///< Points into `name`.
+    size_t index = 0;           ///< Its place in `Database::All`.
+    bool isEnum = false;
+    bool isMap = false;
+    bool proto3 = false;
+    /// False for a cleared type; a placeholder is live.
+    bool live = true;
+    /// Whether a definition, rather than a reference, made it.
+    bool defined = false;
+    std::vector<std::string> oneofs;
+    /// Live fields in declaration order.
+    std::vector<Field*> fields;
+    /// Live fields in ascending number, for `pb.pack`, `pb.unpack` and `encode_order`.
+    std::vector<Field*> sorted;
+
+    const Field* FindByName(std::string_view name) const;
+    const Field* FindByNumber(int64_t number) const;
+    /// A field by number if `key` reads as an integer, else by name (`pb.field`).
+    const Field* Find(std::string_view key) const;
+
+private:
+    friend class Database;
+
+    struct Hash {
+        using is_transparent = void;
+        size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
+    };
+    std::unordered_map<std::string, Field*, Hash, std::equal_to<>> byName_;
+    /// Numbers below `dense_.size()` are found by index.
+    std::vector<Field*> dense_;
+    std::unordered_map<int64_t, Field*> byNumber_;
+};
+
+/// The types that one state has loaded. Types and fields are kept until the database itself goes, so that what a
+/// running encode holds stays valid whatever a hook clears.
+class Database {
+public:
+    /// A live type of that full name (the leading point included), or null.
+    const Type* Find(std::string_view name) const;
+    Type* Find(std::string_view name);
+    /// The type of that name, made as a placeholder if there is none.
+    Type& Obtain(std::string_view name);
+    /// Every type whose name was ever used, live or not, in no order.
+    const std::deque<Type>& All() const { return types_; }
+
+    /// Adds a field, or updates the one with the same name and number. Returns the field. `Index` the type after.
+    Field& Define(Type& type, Field field);
+    /// Brings the type's lookups and its `sorted` list up to date.
+    void Index(Type& type);
+    /// Empties a type: it stays as an object, but is not found, until it is defined again.
+    void Kill(Type& type);
+    void RemoveField(Type& type, const Field& field);
+
+    /// Reads a serialized FileDescriptorSet. Returns the 0-based offset where reading stopped, which is the size on
+    /// success; `ok` tells which.
+    size_t Load(std::string_view bytes, bool& ok);
+
+private:
+    void Enter(Type& type, Field& field);
+
+    std::deque<Type> types_;
+    std::unordered_map<std::string_view, Type*> byName_;
+    std::deque<Field> fields_;
+};
+
+/// The name that a call means: a point is put in front unless it starts with one or is empty.
+std::string FullName(std::string_view name);
+
+}  // namespace engine::pb

@@ -1,0 +1,80 @@
+#include "engine/script/pb/integers.h"
+
+#include <cinttypes>
+#include <cstdio>
+#include <lua.hpp>
+
+#include "engine/script/pb/data.h"
+
+namespace engine::pb {
+namespace {
+
+constexpr double kTwoTo63 = 9223372036854775808.0;
+
+IntegerRead FromNumber(double number, uint64_t& value) {
+    // The comparisons are false for NaN, which has no integer either.
+    if (!(number >= -kTwoTo63 && number <= kTwoTo63)) return IntegerRead::TooLarge;
+    // 2^63 itself wraps, as its 64 bits say.
+    value = number == kTwoTo63 ? uint64_t(1) << 63 : uint64_t(int64_t(number));
+    return IntegerRead::Ok;
+}
+
+/// The `#` form: signs, then decimal or hex digits to the end of the text.
+bool ParseText(const char* at, const char* end, uint64_t& value) {
+    bool negative = false;
+    for (; at < end && (*at == '#' || *at == '+' || *at == '-'); ++at) negative ^= *at == '-';
+    const bool hex = end - at >= 2 && at[0] == '0' && (at[1] == 'x' || at[1] == 'X');
+    const uint64_t base = hex ? 16 : 10;
+    uint64_t result = 0;
+    for (at += hex ? 2 : 0; at < end; ++at) {
+        const int digit = HexDigitValue(*at);
+        if (digit < 0 || uint64_t(digit) >= base) return false;
+        result = result * base + uint64_t(digit);
+    }
+    value = negative ? 0 - result : result;
+    return true;
+}
+
+}  // namespace
+
+IntegerRead ReadInteger(lua_State* lua, int index, uint64_t& value) {
+    const int type = lua_type(lua, index);
+    if (type == LUA_TNUMBER) return FromNumber(lua_tonumber(lua, index), value);
+    if (type != LUA_TSTRING) return IntegerRead::NotInteger;
+    // Lua's own reading first, for texts such as "1e3" and " 12 ".
+    if (lua_isnumber(lua, index)) return FromNumber(lua_tonumber(lua, index), value);
+    size_t size = 0;
+    const char* text = lua_tolstring(lua, index, &size);
+    return ParseText(text, text + size, value) ? IntegerRead::Ok : IntegerRead::NotInteger;
+}
+
+uint64_t CheckInteger(lua_State* lua, int index) {
+    uint64_t value = 0;
+    switch (ReadInteger(lua, index, value)) {
+        case IntegerRead::Ok: return value;
+        case IntegerRead::TooLarge: luaL_error(lua, "%s", kNoIntegerRepresentation); break;
+        case IntegerRead::NotInteger:
+            if (lua_type(lua, index) == LUA_TSTRING)
+                luaL_error(lua, "integer format error: '%s'", lua_tostring(lua, index));
+            TypeError(lua, index, "number/string");
+    }
+    return 0;
+}
+
+void PushInteger(lua_State* lua, uint64_t value, bool isSigned, Int64Mode mode) {
+    const auto number = int64_t(value);
+    const bool fits = isSigned ? number >= -(int64_t(1) << 31) && number <= int64_t(UINT32_MAX) : value <= UINT32_MAX;
+    if (fits || mode == Int64Mode::Number) {
+        lua_pushnumber(lua, double(number));
+        return;
+    }
+    // A "#" keeps Lua from reading the text back as a number, which would lose digits.
+    const bool negative = isSigned && number < 0;
+    const uint64_t magnitude = negative ? 0 - value : value;
+    char text[32];
+    const int size = std::snprintf(text, sizeof text, mode == Int64Mode::String ? "#%s%" PRIu64 : "#%s0x%" PRIX64,
+                                   negative ? "-" : "", magnitude);
+    lua_pushlstring(lua, text, size_t(size));
+}
+
+}  // namespace engine::pb
