@@ -24,21 +24,12 @@ template <class T>
 
 }  // namespace
 
-/// The userdata behind every host object. Its size and its tag tell it from those of other modules.
-struct Stack::Box {
-    static constexpr uint64_t kTag = 0x656b616c6572696d;
-
-    uint64_t tag;
-    Ref<Object> object;
-    const BoundClass* boundClass;
-
-    bool IsOf(const ObjectType& type) const {
-        for (const BoundClass* each = boundClass; each; each = each->base) {
-            if (each->type == &type) return true;
-        }
-        return false;
+bool Stack::Box::IsOf(const ObjectType& other) const {
+    for (const BoundClass* each = boundClass; each; each = each->base) {
+        if (each->type == &other) return true;
     }
-};
+    return false;
+}
 
 void* ListView::List() const {
     if (owner_.Expired()) throw Error("the list's object was destroyed");
@@ -77,11 +68,6 @@ Stack::Kind Stack::KindAt(int index) const {
     }
 }
 
-[[gnu::always_inline]] inline Stack::Box* Stack::BoxAt(int index) const {
-    auto* box = static_cast<Box*>(slots::Userdata(state_, index, sizeof(Box)));
-    return box && box->tag == Box::kTag ? box : nullptr;
-}
-
 bool Stack::IsObject(int index, const ObjectType& type) const {
     const Box* box = BoxAt(index);
     if (!box) return false;
@@ -90,30 +76,23 @@ bool Stack::IsObject(int index, const ObjectType& type) const {
     return object && (type.matches(object) || type.matches(object->ScriptExtension()));
 }
 
-bool Stack::GetBool(int index) const {
-    const int flag = slots::Boolean(state_, index);
-    return flag >= 0 ? flag == 1 : Converted<bool>(*this, index);
-}
+bool Stack::OtherBool(int index) const { return Converted<bool>(*this, index); }
 
 bool Stack::MayBeInfinite(double number, int index) const {
     // Only `math.huge`: no limit is ever minus infinity.
     return number == HUGE_VAL && index > 0 && index < 64 && (infinite >> index & 1);
 }
 
-double Stack::GetDouble(int index) const {
-    const double number = slots::Number(state_, index);
-    return std::isfinite(number) || MayBeInfinite(number, index) ? number : Converted<double>(*this, index);
+double Stack::OtherDouble(int index, double number) const {
+    return MayBeInfinite(number, index) ? number : Converted<double>(*this, index);
 }
 
-float Stack::GetFloat(int index) const {
-    const double number = slots::Number(state_, index);
-    return std::abs(number) <= FLT_MAX || MayBeInfinite(number, index) ? float(number) : Converted<float>(*this, index);
+float Stack::OtherFloat(int index, double number) const {
+    return MayBeInfinite(number, index) ? float(number) : Converted<float>(*this, index);
 }
 
-int Stack::GetInt(int index) const {
-    const double number = slots::Number(state_, index);
-    if (std::abs(number) <= INT_MAX) return int(number);
-    return number > 0 && MayBeInfinite(number, index) ? INT_MAX : Converted<int>(*this, index);
+int Stack::OtherInt(int index, double number) const {
+    return MayBeInfinite(number, index) ? INT_MAX : Converted<int>(*this, index);
 }
 
 std::string_view Stack::GetText(int index) const {
@@ -140,15 +119,10 @@ Vec3 Stack::GetVec3(int index) const {
     return Converted<Vec3>(*this, index);
 }
 
-Object* Stack::GetObject(int index, const ObjectType& type, bool required) const {
-    const Box* box = BoxAt(index);
-    return box && box->object && box->IsOf(type) ? box->object.Get() : GetOtherObject(index, type, required);
-}
-
 Object* Stack::GetOtherObject(int index, const ObjectType& type, bool required) const {
     const Box* box = BoxAt(index);
     if (Object* object = box ? box->object.Get() : nullptr) {
-        if (type.matches(object)) return object;
+        if (box->IsOf(type) || type.matches(object)) return object;
         if (type.matches(object->ScriptExtension())) return object->ScriptExtension();
     } else if (box || lua_isnoneornil(state_, index)) {
         if (!required) return nullptr;
@@ -227,7 +201,7 @@ void Stack::PushObject(const Object* given) {
     if (lua_isnil(state_, -1)) {
         lua_pop(state_, 1);
         const BoundClass& boundClass = vm_.binder_.ClassOf(*object);
-        new (lua_newuserdata(state_, sizeof(Box))) Box{Box::kTag, object, &boundClass};
+        new (lua_newuserdata(state_, sizeof(Box))) Box{Box::kTag, object, &boundClass, boundClass.type};
         lua_rawgeti(state_, LUA_REGISTRYINDEX, boundClass.metatable);
         lua_setmetatable(state_, -2);
         lua_pushlightuserdata(state_, key);

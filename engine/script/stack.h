@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cfloat>
+#include <climits>
+#include <cmath>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -7,12 +10,14 @@
 
 #include "engine/base/callback.h"
 #include "engine/scene/routine.h"
+#include "engine/script/stack_slots.h"
 
 struct lua_State;
 
 namespace engine {
 
 class Vm;
+struct BoundClass;
 
 /// As a bound function's last parameter: all further arguments. As its result: that many results.
 struct VarArgs {
@@ -138,14 +143,31 @@ public:
     /// True for a destroyed object of that class too.
     bool IsObject(int index, const ObjectType& type) const;
 
-    bool GetBool(int index) const;
-    double GetDouble(int index) const;
-    float GetFloat(int index) const;
-    int GetInt(int index) const;
+    // The usual cases of the readers are here, to be inlined into each bound function; the rest is out of line.
+    bool GetBool(int index) const {
+        const int flag = slots::Boolean(state_, index);
+        return flag >= 0 ? flag == 1 : OtherBool(index);
+    }
+    double GetDouble(int index) const {
+        const double number = slots::Number(state_, index);
+        return std::isfinite(number) ? number : OtherDouble(index, number);
+    }
+    float GetFloat(int index) const {
+        const double number = slots::Number(state_, index);
+        return std::abs(number) <= FLT_MAX ? float(number) : OtherFloat(index, number);
+    }
+    int GetInt(int index) const {
+        const double number = slots::Number(state_, index);
+        return std::abs(number) <= INT_MAX ? int(number) : OtherInt(index, number);
+    }
     std::string_view GetText(int index) const;
     Vec3 GetVec3(int index) const;
     /// Unless it is `required`, nil and a destroyed object give null.
-    Object* GetObject(int index, const ObjectType& type, bool required) const;
+    Object* GetObject(int index, const ObjectType& type, bool required) const {
+        const Box* box = BoxAt(index);
+        Object* object = box && box->type == &type ? box->object.Get() : nullptr;
+        return object ? object : GetOtherObject(index, type, required);
+    }
     ClassName GetClassName(int index) const;
     Value GetValue(int index) const;
     Values GetValues(int first) const;
@@ -207,10 +229,27 @@ public:
     }
 
 private:
-    struct Box;
+    /// The userdata behind every host object. Its size and its tag tell it from those of other modules.
+    struct Box {
+        static constexpr uint64_t kTag = 0x656b616c6572696d;
 
-    Box* BoxAt(int index) const;
+        uint64_t tag;
+        Ref<Object> object;
+        const BoundClass* boundClass;
+        const ObjectType* type;  ///< Its bound class's, for the quickest check.
+
+        bool IsOf(const ObjectType& other) const;
+    };
+
+    Box* BoxAt(int index) const {
+        auto* box = static_cast<Box*>(slots::Userdata(state_, index, sizeof(Box)));
+        return box && box->tag == Box::kTag ? box : nullptr;
+    }
     bool MayBeInfinite(double number, int index) const;
+    bool OtherBool(int index) const;
+    double OtherDouble(int index, double number) const;
+    float OtherFloat(int index, double number) const;
+    int OtherInt(int index, double number) const;
     Object* GetOtherObject(int index, const ObjectType& type, bool required) const;
     void PushParts(int metatable, const char* names, std::initializer_list<float> parts);
     void Reserve(size_t slots) const;
