@@ -54,7 +54,7 @@ std::string ScriptValue::Where() const {
 Value ScriptValue::Snapshot() const {
     if (!vm_) return {};
     Value snapshot;
-    vm_->Protect(vm_->Caller(), [&](lua_State* state) { snapshot = Snapshot(state); });
+    vm_->Protect(vm_->state_, [&](lua_State* state) { snapshot = Snapshot(state); });
     return snapshot;
 }
 

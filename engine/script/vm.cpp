@@ -167,7 +167,7 @@ Values Vm::Call(int functionSlot, std::span<const Value> arguments) {
     const Nesting nesting(depth_);
     Values results;
     std::optional<std::string> failure;
-    Protect(Caller(), [&](lua_State* state) {
+    Protect(state_, [&](lua_State* state) {
         constexpr int kHandler = 1;
         Stack stack(state, *this);
         lua_rawgeti(state, LUA_REGISTRYINDEX, slots_.describeError);
@@ -216,7 +216,7 @@ Ref<RoutineRun> Vm::StartRoutine(const ScriptRef& function, Values arguments) {
     // Here, so that the caller hears of it.
     static_cast<void>(Nesting(depth_));
     ScriptRef thread;
-    Protect(Caller(), [&](lua_State* state) {
+    Protect(state_, [&](lua_State* state) {
         Stack(lua_newthread(state), *this).PushValue(function);
         thread = std::make_shared<ScriptValue>(state, -1, *this);
     });
@@ -243,7 +243,7 @@ bool Vm::ResumeThread(lua_State* thread, const Values* firstArguments) {
     int count = 0;
     if (firstArguments) {
         try {
-            Protect(Caller(), [&](lua_State* state) {
+            Protect(state_, [&](lua_State* state) {
                 count = Stack(state, *this).PushValues(*firstArguments);
                 if (!lua_checkstack(thread, count + LUA_MINSTACK)) throw Error("too many values for the script stack");
                 lua_xmove(state, thread, count);

@@ -73,10 +73,6 @@ private:
     /// The one protected way into Lua. Throws `Error` with the traceback.
     Values Call(int functionSlot, std::span<const Value> arguments);
     void Protect(lua_State* state, void (*run)(void* context, lua_State* state), void* context);
-    /// Where calls into scripts run. Calling on another thread than the running one would leave the VM's record of
-    /// the running thread wrong if the bound call then left by an error, and the next trace exit would restore that
-    /// thread's frames onto the wrong stack.
-    lua_State* Caller() const { return caller_ ? caller_ : state_; }
     void OpenModules();
     void RunStartScript();
     void Install(BoundClass& boundClass);
@@ -92,8 +88,6 @@ private:
     Slots slots_{};
     int depth_ = 0;
     lua_State* routineThread_ = nullptr;
-    /// The thread of the innermost bound call that is running, or null. Kept by the binder's dispatch.
-    lua_State* caller_ = nullptr;
     Yield yield_;
 };
 

@@ -88,22 +88,20 @@ struct Dispatcher {
         Vm& vm = *target.vm;
         Stack stack(state, vm);
         const Overload* overload = nullptr;
-        lua_State* outer = std::exchange(vm.caller_, state);
         const BoundMember& member = *target.member;
         try {
             overload = choose ? &Choose(state, stack, member) : target.first;
-            if (const int results = overload->Call(stack); results != Stack::kYield) {
-                vm.caller_ = outer;
-                return results;
-            }
+            if (const int results = overload->Call(stack); results != Stack::kYield) return results;
         } catch (const std::exception& error) {
             PushFailure(state, member, overload, stack.reading, error.what());
             stack.reading = -1;
         }
-        vm.caller_ = outer;
         // Both leave by unwinding, which must not begin inside the handler.
         if (stack.reading >= 0) return lua_yield(state, 0);
-        // What the call ran may have made another thread the VM's running one, which leaving by an error would keep.
+        // The VM takes the thread that a call enters as the running one, and a C function that returns puts its own
+        // back, but one that raises need not: if the bound function called scripts, which run on the main thread, a
+        // routine would go on with the main thread recorded, and its next trace exit would restore its frames onto the
+        // main thread's stack. Entering a protected call here makes this thread the recorded one again.
         lua_rawgeti(state, LUA_REGISTRYINDEX, vm.slots_.protect);
         lua_pushnil(state);
         lua_pcall(state, 1, 0, 0);
