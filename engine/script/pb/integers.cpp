@@ -11,6 +11,60 @@ namespace {
 
 constexpr double kTwoTo63 = 9223372036854775808.0;
 
+/// LuaJIT's type of FFI values, which its headers do not name.
+constexpr int kCdataType = 10;
+
+/// The registry key of the function that splits a 64-bit cdata; its address is what counts.
+const char kSplitKey = 0;
+
+/// Gives the two 32-bit halves of an `int64_t` or `uint64_t` value, exactly, as signed numbers, and nothing for any
+/// other value. Only the FFI can tell those types from other cdata, so this is Lua. It takes the table of loaded
+/// modules, and reads no global, since scripts may replace them.
+constexpr const char kSplitSource[] = R"(
+local ffi, bit = (...).ffi, (...).bit
+local istype, int64, uint64 = ffi.istype, ffi.typeof("int64_t"), ffi.typeof("uint64_t")
+local tobit, rshift = bit.tobit, bit.rshift
+return function(value)
+    if istype(int64, value) or istype(uint64, value) then return tobit(rshift(value, 32)), tobit(value) end
+end
+)";
+
+/// Pushes the function of `kSplitSource`, made on first use; false, with nothing pushed, if it cannot be made.
+bool PushSplit(lua_State* lua) {
+    const int top = lua_gettop(lua);
+    lua_pushlightuserdata(lua, const_cast<char*>(&kSplitKey));
+    lua_rawget(lua, LUA_REGISTRYINDEX);
+    if (lua_isfunction(lua, -1)) return true;
+    lua_settop(lua, top);
+    if (luaL_loadbuffer(lua, kSplitSource, sizeof kSplitSource - 1, "=[pb]") != 0) {
+        lua_settop(lua, top);
+        return false;
+    }
+    lua_getfield(lua, LUA_REGISTRYINDEX, "_LOADED");
+    if (lua_pcall(lua, 1, 1, 0) != 0 || !lua_isfunction(lua, -1)) {
+        lua_settop(lua, top);
+        return false;
+    }
+    lua_pushlightuserdata(lua, const_cast<char*>(&kSplitKey));
+    lua_pushvalue(lua, -2);
+    lua_rawset(lua, LUA_REGISTRYINDEX);
+    return true;
+}
+
+/// A LuaJIT `int64_t` or `uint64_t`, bit for bit; any other cdata is no integer.
+IntegerRead FromCdata(lua_State* lua, int index, uint64_t& value) {
+    if (!lua_checkstack(lua, 4)) return IntegerRead::NotInteger;
+    const int top = lua_gettop(lua);
+    if (index < 0 && index > LUA_REGISTRYINDEX) index += top + 1;
+    if (!PushSplit(lua)) return IntegerRead::NotInteger;
+    lua_pushvalue(lua, index);
+    const bool split = lua_pcall(lua, 1, 2, 0) == 0 && lua_type(lua, -2) == LUA_TNUMBER;
+    const auto half = [&](int at) { return uint64_t(uint32_t(int32_t(lua_tonumber(lua, at)))); };
+    if (split) value = half(-2) << 32 | half(-1);
+    lua_settop(lua, top);
+    return split ? IntegerRead::Ok : IntegerRead::NotInteger;
+}
+
 IntegerRead FromNumber(double number, uint64_t& value) {
     // The comparisons are false for NaN, which has no integer either.
     if (!(number >= -kTwoTo63 && number <= kTwoTo63)) return IntegerRead::TooLarge;
@@ -40,6 +94,7 @@ bool ParseText(const char* at, const char* end, uint64_t& value) {
 IntegerRead ReadInteger(lua_State* lua, int index, uint64_t& value) {
     const int type = lua_type(lua, index);
     if (type == LUA_TNUMBER) return FromNumber(lua_tonumber(lua, index), value);
+    if (type == kCdataType) return FromCdata(lua, index, value);
     if (type != LUA_TSTRING) return IntegerRead::NotInteger;
     // Lua's own reading first, for texts such as "1e3" and " 12 ".
     if (lua_isnumber(lua, index)) return FromNumber(lua_tonumber(lua, index), value);

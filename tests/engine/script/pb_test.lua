@@ -179,6 +179,33 @@ Test("values beyond 2^53, negative enums and zeros take the bytes protoc gives t
     end)
 end)
 
+Test("LuaJIT's 64-bit integers are taken exactly wherever integers are", function()
+    load("kinds.proto", kinds)
+    local cases = {
+        { { f_uint64 = 0xFFFFFFFFFFFFFFFFULL }, "f_uint64: 18446744073709551615" },
+        { { f_int64 = -9007199254740993LL }, "f_int64: -9007199254740993" },
+        { { f_sint64 = 0x7FFFFFFFFFFFFFFFLL }, "f_sint64: 9223372036854775807" },
+        { { f_fixed64 = 9007199254740993ULL }, "f_fixed64: 9007199254740993" },
+        { { f_sfixed64 = -2LL }, "f_sfixed64: -2" },
+        { { f_int32 = 0x1FFFFFFFFLL }, "f_int32: -1" },
+        { { f_uint32 = -1LL }, "f_uint32: 4294967295" },
+        { { f_color = -2LL }, "f_color: BLUE" },
+        { { r_int64 = { 1LL, 2 ^ 60 + 1LL } }, "r_int64: 1\nr_int64: 1152921504606846977" },
+        { { m_text = { [-3000000000LL] = "x" } }, "m_text {\n  key: -3000000000\n  value: \"x\"\n}" },
+    }
+    for _, case in ipairs(cases) do
+        local text = protoc("--decode=kinds.All kinds.proto", pb.encode("kinds.All", case[1]))
+        ExpectEqual(text, case[2] .. "\n", case[2])
+    end
+    -- Other cdata are no integers.
+    local ffi = require "ffi"
+    ExpectError("number/'#number' expected for field 'f_int64', got cdata", pb.encode, "kinds.All",
+        { f_int64 = ffi.new("int32_t", 1) })
+    ExpectError("number/string expected at enum field 'f_color', got cdata", pb.encode, "kinds.All",
+        { f_color = ffi.new("void*") })
+    ExpectEqual((select(4, pb.unpack("kinds.All", pb.pack("kinds.All", nil, nil, nil, -1LL)))), -1)
+end)
+
 Test("repeated fields are read packed or not, whatever their declaration", function()
     load("packed.proto", [[
         syntax = "proto3";
