@@ -432,6 +432,8 @@ int Defaults(lua_State* lua) {
         PushDefaults(context, type);
         return 1;
     }
+    // The table becomes the metatable of decoded tables, which nothing else can be.
+    if (!lua_istable(lua, 2) && !lua_isnil(lua, 2)) ArgumentError(lua, 2, "table");
     lua_rawgeti(lua, environment, kDefaults);
     const int cache = lua_gettop(lua);
     lua_pushlightuserdata(lua, const_cast<Type*>(&type));

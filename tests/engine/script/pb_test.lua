@@ -450,6 +450,12 @@ Test("options fill absent fields as asked", function()
     defaults.__index = nil
     ExpectEqual(defaults, expected)
     ExpectError("bad argument #1 to 'defaults' (type not found)", function() local _ = pb.defaults("Missing") end)
+    -- The default table becomes a metatable, which nothing but a table can be.
+    ExpectError("bad argument #2 to 'defaults' (table expected, got string)",
+        function() local _ = pb.defaults("TestDefault", "text") end)
+    with({ "use_default_metatable" }, function()
+        assert(getmetatable(pb.decode("TestDefault", "")) == pb.defaults("TestDefault"))
+    end)
     with({ "decode_default_message" }, function()
         ExpectEqual(pb.decode("TestNest3", ""), { nest = { nest = {} } })
     end)
