@@ -1,5 +1,6 @@
 // Reading serialized FileDescriptorSets into a `Database`: only what encoding and decoding need, and the rest skipped.
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/script/pb/database.h"
@@ -17,6 +18,9 @@ struct Malformed {
 
 /// Schemas nest messages far less deep than this; hostile bytes could nest them thousands deep.
 constexpr int kMaxNesting = 100;
+
+/// The largest field number: a tag holds it in 29 bits.
+constexpr int64_t kMaxFieldNumber = (int64_t(1) << 29) - 1;
 
 /// One field of a record, as `Walk` hands it over. Only varints and length-prefixed values are of use here.
 struct Item {
@@ -175,13 +179,15 @@ private:
                 }
                 return;
             }
-            if (item.number == 3) field.number = int64_t(uint32_t(item.varint));
+            if (item.number == 3) field.number = int64_t(std::min<uint64_t>(item.varint, UINT32_MAX));
             if (item.number == 4) field.repeated = item.varint == 3;
             if (item.number == 5)
                 field.kind = item.varint <= uint64_t(Kind::Sint64) ? Kind(item.varint) : Kind::Unknown;
             if (item.number == 9) field.oneof = int(int32_t(item.varint));
         });
         Require(!field.name.empty(), record);
+        // A larger number does not fit in a tag: its field would be written as another.
+        Require(field.number <= kMaxFieldNumber, record);
         Require(!field.typeName.empty() || (field.kind != Kind::Message && field.kind != Kind::Enum), record);
         return field;
     }

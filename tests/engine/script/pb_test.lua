@@ -352,6 +352,14 @@ Test("loading tells where it stopped, and merges what it is given", function()
     ExpectEqual({ pb.load "" }, { true, 1 })
     ExpectEqual({ pb.load "\255" }, { false, 1 })
     ExpectEqual({ pb.load "\10\4\34\2\10\0" }, { false, 5 }, "a message without a name")
+    -- 2^29 - 1 is the largest number a tag can carry; a larger one would be written as another field.
+    for number, ok in pairs { ["\255\255\255\255\1"] = true, ["\128\128\128\128\2"] = false } do
+        local field = "\10\1f\24" .. number .. "\40\5"
+        local message = "\10\3Big\18" .. string.char(#field) .. field
+        local set = "\10" .. string.char(#message + 2) .. "\34" .. string.char(#message) .. message
+        ExpectEqual({ pb.load(set) }, { ok, ok and #set + 1 or 12 }, ok and "2^29 - 1" or "2^29")
+    end
+    ExpectEqual(pb.decode("Big", pb.encode("Big", { f = 7 })), { f = 7 })
     ExpectError("string/buffer/slice expected, got nil", pb.load, nil)
     ExpectEqual({ pb.loadfile(folder .. "/missing.pb") },
         { nil, folder .. "/missing.pb: No such file or directory", 2 })
