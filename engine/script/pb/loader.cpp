@@ -124,7 +124,6 @@ private:
             if (item.number == 4) Enum(item.bytes, fullName);
             if (item.number == 6) Extension(item.bytes, proto3);
         });
-        database_.Index(type);
     }
 
     void Enum(std::string_view record, const std::string& scope) {
@@ -146,7 +145,6 @@ private:
             Require(!value.name.empty(), item.bytes);
             database_.Define(type, std::move(value));
         });
-        database_.Index(type);
     }
 
     void Extension(std::string_view record, bool proto3) {
@@ -154,7 +152,6 @@ private:
         Require(!field.extendee.empty(), record);
         Type& extended = database_.Obtain(field.extendee);
         database_.Define(extended, MakeField(std::move(field), proto3));
-        database_.Index(extended);
     }
 
     /// The type of that name, live again and defined, with what it had before.

@@ -370,6 +370,20 @@ Test("loading tells where it stopped, and merges what it is given", function()
     for name, number in pb.fields("Merged") do fields[name] = number end
     ExpectEqual(fields, { a = 1, b = 2, c = 3 })
     ExpectEqual(pb.decode("Merged", ""), { a = 0, b = 0, c = "" }, "now proto3")
+    -- A load that fails keeps the fields it read before, and they are found as the others are.
+    local d, nameless = "\10\1d\24\4\40\5", "\24\5"
+    local message = "\10\6Merged\18" .. string.char(#d) .. d .. "\18" .. string.char(#nameless) .. nameless
+    ExpectEqual({ pb.load("\10" .. string.char(#message + 2) .. "\34" .. string.char(#message) .. message) }, { false, 24 })
+    local listed = {}
+    for name, number in pb.fields("Merged") do
+        listed[#listed + 1] = name
+        if #listed > 4 then break end
+    end
+    table.sort(listed)
+    ExpectEqual(listed, { "a", "b", "c", "d" })
+    -- The set names no syntax, so the type is proto2 again: its absent fields are nil.
+    local function counted(...) return { select("#", ...), ... } end
+    ExpectEqual(counted(pb.unpack("Merged", "\32\9")), { 4, [5] = 9 })
     load("alias.proto", [[
         syntax = "proto2";
         enum Aliased { option allow_alias = true; ONE = 1; FIRST = 1; }
