@@ -1,6 +1,7 @@
 #include "engine/script/pb/integers.h"
 
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <lua.hpp>
 
@@ -17,15 +18,16 @@ constexpr int kCdataType = 10;
 /// The registry key of the function that splits a 64-bit cdata; its address is what counts.
 const char kSplitKey = 0;
 
-/// Gives the two 32-bit halves of an `int64_t` or `uint64_t` value, exactly, as signed numbers, and nothing for any
-/// other value. Only the FFI can tell those types from other cdata, so this is Lua. It takes the table of loaded
-/// modules, and reads no global, since scripts may replace them.
+/// Gives an `int64_t` or `uint64_t` value as the nearest double and its low 32 bits, and nothing for any other value:
+/// together they tell all 64 bits. Only the FFI can tell those types from other cdata, so this is Lua. It makes no
+/// object, so that no finaliser can run while a caller holds bytes of a buffer. It takes the table of loaded modules,
+/// and keeps the `tonumber` of the time it is made, which is when `pb` opens, before scripts could replace it.
 constexpr const char kSplitSource[] = R"(
 local ffi, bit = (...).ffi, (...).bit
 local istype, int64, uint64 = ffi.istype, ffi.typeof("int64_t"), ffi.typeof("uint64_t")
-local tobit, rshift = bit.tobit, bit.rshift
+local tobit, tonumber = bit.tobit, tonumber
 return function(value)
-    if istype(int64, value) or istype(uint64, value) then return tobit(rshift(value, 32)), tobit(value) end
+    if istype(int64, value) or istype(uint64, value) then return tonumber(value), tobit(value) end
 end
 )";
 
@@ -59,8 +61,12 @@ IntegerRead FromCdata(lua_State* lua, int index, uint64_t& value) {
     if (!PushSplit(lua)) return IntegerRead::NotInteger;
     lua_pushvalue(lua, index);
     const bool split = lua_pcall(lua, 1, 2, 0) == 0 && lua_type(lua, -2) == LUA_TNUMBER;
-    const auto half = [&](int at) { return uint64_t(uint32_t(int32_t(lua_tonumber(lua, at)))); };
-    if (split) value = half(-2) << 32 | half(-1);
+    if (split) {
+        // The double is within 2^12 of the value, so the high half is the nearest integer to what is left of it.
+        const auto low = uint32_t(int32_t(lua_tonumber(lua, -1)));
+        const auto high = int64_t(std::round((lua_tonumber(lua, -2) - double(low)) / 4294967296.0));
+        value = uint64_t(high) << 32 | low;
+    }
     lua_settop(lua, top);
     return split ? IntegerRead::Ok : IntegerRead::NotInteger;
 }
@@ -90,6 +96,11 @@ bool ParseText(const char* at, const char* end, uint64_t& value) {
 }
 
 }  // namespace
+
+void PrepareIntegers(lua_State* lua) {
+    if (!lua_checkstack(lua, 4)) return;
+    if (PushSplit(lua)) lua_pop(lua, 1);
+}
 
 IntegerRead ReadInteger(lua_State* lua, int index, uint64_t& value) {
     const int type = lua_type(lua, index);

@@ -13,6 +13,7 @@
 #include "engine/script/pb/codec.h"
 #include "engine/script/pb/data.h"
 #include "engine/script/pb/database.h"
+#include "engine/script/pb/integers.h"
 #include "engine/script/pb/modules.h"
 #include "engine/script/pb/state.h"
 
@@ -616,6 +617,7 @@ int Open(lua_State* lua) {
         lua_setfield(lua, -2, name);
     }
     lua_pop(lua, 1);
+    PrepareIntegers(lua);
     return OpenPb(lua);
 }
 
