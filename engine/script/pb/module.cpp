@@ -49,12 +49,6 @@ std::string_view Text(lua_State* lua, int index) {
     return {text, size};
 }
 
-std::string_view Data(lua_State* lua, int index) {
-    std::string_view bytes;
-    if (!ToData(lua, index, bytes)) ArgumentError(lua, index, "string/buffer/slice");
-    return bytes;
-}
-
 /// A call's state, with its userdata at `index` (pushed here, so the arguments must be settled first).
 struct Call {
     lua_State* lua;
@@ -93,7 +87,8 @@ int LoadBytes(lua_State* lua, std::string_view bytes) {
 
 int Load(lua_State* lua) {
     lua_settop(lua, 1);
-    return LoadBytes(lua, Data(lua, 1));
+    // Making a fresh state allocates, which can run a finaliser that changes a buffer or slice.
+    return LoadBytes(lua, CheckStableData(lua, 1));
 }
 
 int LoadFile(lua_State* lua) {
@@ -150,16 +145,14 @@ int DecodeBytes(lua_State* lua, std::string_view bytes, int into) {
     Call call(lua);
     const Type& type = RequireType(*call.state.Types(), lua, 1);
     Context context(lua, call.state, call.index);
-    // A hook could change a buffer or slice while its bytes are read.
-    std::string copy;
-    if (context.decodeHooks && lua_type(lua, 2) != LUA_TSTRING) bytes = copy.assign(bytes);
     DecodeMessage(context, type, bytes, lua_istable(lua, into) ? into : 0);
     return 1;
 }
 
 int Decode(lua_State* lua) {
     lua_settop(lua, 3);
-    const std::string_view bytes = lua_isnoneornil(lua, 2) ? std::string_view() : Data(lua, 2);
+    // Hooks, and finalisers, could change a buffer or slice while its bytes are read.
+    const std::string_view bytes = lua_isnoneornil(lua, 2) ? std::string_view() : CheckStableData(lua, 2);
     return DecodeBytes(lua, bytes, 3);
 }
 
@@ -186,13 +179,11 @@ int Pack(lua_State* lua) {
 
 int Unpack(lua_State* lua) {
     lua_settop(lua, 2);
-    const std::string_view bytes = Data(lua, 2);
+    const std::string_view bytes = CheckStableData(lua, 2);
     Call call(lua);
     const Type& type = RequireType(*call.state.Types(), lua, 1);
     Context context(lua, call.state, call.index);
-    std::string copy;
-    const bool unstable = context.decodeHooks && lua_type(lua, 2) != LUA_TSTRING;
-    return UnpackMessage(context, type, unstable ? std::string_view(copy.assign(bytes)) : bytes);
+    return UnpackMessage(context, type, bytes);
 }
 
 // The type database.

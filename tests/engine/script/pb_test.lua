@@ -550,6 +550,33 @@ Test("hooks see every value, innermost first on decode and outermost first on en
     end)
 end)
 
+Test("what hooks and finalisers change while a message decodes leaves its decoding whole", function()
+    -- Fail under the asan preset without the mend: they read memory that was freed under them.
+    load("grow.proto", 'syntax = "proto3"; message Grow { Grow next = 1; int32 n = 2; repeated Grow list = 3; }')
+    local fields = {}
+    for number = 4, 40 do fields[#fields + 1] = ("int32 f%d = %d;"):format(number, number) end
+    local grown = compile("grown.proto", 'syntax = "proto3"; message Grow { ' .. table.concat(fields, " ") .. " }")
+    pb.hook("Grow", function(grow)
+        if not grow.f4 then pb.load(grown) end
+    end)
+    with({ "enable_hooks", "decode_default_message" }, function()
+        local grow = pb.decode("Grow", "")
+        ExpectEqual({ grow.n, grow.next.n }, { 0, 0 })
+    end)
+    pb.hook("Grow", nil)
+
+    local buffer = require "pb.buffer"
+    local list = {}
+    for n = 1, 3000 do list[n] = { n = n } end
+    local bytes = pb.encode("Grow", { list = list })
+    local b = buffer.new(bytes)
+    for _ = 1, 100 do getmetatable(newproxy(true)).__gc = function() b:reset(("\10\5"):rep(#bytes)) end end
+    collectgarbage("setpause", 10)
+    local ok, decoded = pcall(pb.decode, "Grow", b)
+    collectgarbage("setpause", 200)
+    ExpectEqual({ ok, #decoded.list, decoded.list[3000].n }, { true, 3000, 3000 })
+end)
+
 Test("encode_order gives equal bytes for equal data", function()
     load("order.proto", 'syntax = "proto3"; message Order { int32 a = 3; int32 b = 1; string c = 2; }')
     with({ "encode_order" }, function()
