@@ -257,9 +257,17 @@ int PushField(lua_State* lua, const Type& owner, const Field& field) {
     return 7;
 }
 
+/// The field or enum value that the number at `index` names, cut toward zero.
+const Field* NumberedField(lua_State* lua, const Type& type, int index) {
+    const double number = lua_tonumber(lua, index);
+    // No field or value has a number beyond these; NaN is none either.
+    if (!(number > -2147483649.0 && number < 4294967296.0)) return nullptr;
+    return type.FindByNumber(int64_t(number));
+}
+
 /// The field that the argument at `index` numbers or names.
 const Field* KeyedField(lua_State* lua, const Type& type, int index) {
-    if (lua_type(lua, index) == LUA_TNUMBER) return type.FindByNumber(int64_t(lua_tonumber(lua, index)));
+    if (lua_type(lua, index) == LUA_TNUMBER) return NumberedField(lua, type, index);
     if (lua_type(lua, index) != LUA_TSTRING) return nullptr;
     return type.Find(Text(lua, index));
 }
@@ -302,7 +310,7 @@ int EnumValue(lua_State* lua) {
     const Type* type = FindType(*database, lua, 1);
     if (!type) return 0;
     if (lua_type(lua, 2) == LUA_TNUMBER) {
-        const Field* value = type->FindByNumber(int64_t(lua_tonumber(lua, 2)));
+        const Field* value = NumberedField(lua, *type, 2);
         if (!value) return 0;
         lua_pushlstring(lua, value->name.data(), value->name.size());
         return 1;
@@ -527,21 +535,24 @@ int TypeFormat(lua_State* lua) {
 
 // pb.unsafe
 
-lua_Integer Length(lua_State* lua, int index) {
+/// A length of raw memory. Nothing can check it against the memory, but a negative one is wrong on its face.
+size_t Length(lua_State* lua, int index) {
     if (lua_type(lua, index) != LUA_TNUMBER) ArgumentError(lua, index, "number");
-    return lua_tointeger(lua, index);
+    const lua_Integer length = lua_tointeger(lua, index);
+    if (length < 0) throw ScriptError{index, fmt::format("length expected, got {}", length)};
+    return size_t(length);
 }
 
 int UnsafeLoad(lua_State* lua) {
     lua_settop(lua, 2);
     const char* pointer = CheckPointer(lua, 1);
-    return LoadBytes(lua, {pointer, size_t(Length(lua, 2))});
+    return LoadBytes(lua, {pointer, Length(lua, 2)});
 }
 
 int UnsafeDecode(lua_State* lua) {
     lua_settop(lua, 4);
     const char* pointer = CheckPointer(lua, 2);
-    const std::string_view bytes(pointer, size_t(Length(lua, 3)));
+    const std::string_view bytes(pointer, Length(lua, 3));
     return DecodeBytes(lua, bytes, 4);
 }
 

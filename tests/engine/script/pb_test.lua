@@ -407,6 +407,10 @@ Test("types, fields and enums can be looked up", function()
     ExpectEqual({ pb.field("look.Box", "4") }, { "n", 4, "int32", nil, "packed" })
     ExpectEqual({ pb.field("look.Color", "Red") }, { "Red", 0, ".look.Color", nil, "optional" })
     ExpectEqual({ pb.enum("look.Color", "Dark"), pb.enum("look.Color", -1), pb.enum("look.Color", 5) }, { -1, "Dark" })
+    -- Numbers that no field or value can have name none (the asan preset fails on a cast that cannot hold them).
+    for _, number in ipairs { 1e300, -1 / 0, 0 / 0, 2 ^ 32 + 2 } do
+        ExpectEqual({ pb.enum("look.Color", number), pb.field("look.Box", number) }, {}, number)
+    end
     with({ "int64_as_string" }, function() ExpectEqual(pb.enum("look.Color", "Dark"), "#18446744073709551615") end)
     local names = {}
     for name, basename, kind in pb.types() do names[name] = basename .. " " .. kind end
@@ -624,6 +628,10 @@ Test("the unsafe functions read raw memory and the process-wide types", function
     local pointer, length = unsafe.touserdata("\8\5")
     ExpectEqual(unsafe.decode("Raw", pointer, length), { n = 5 })
     ExpectError("userdata expected, got number", unsafe.decode, "Raw", 1, 2)
+    -- Nothing can check a length against raw memory, but a negative one is wrong on its face.
+    ExpectError("bad argument #3 to '?' (length expected, got -1)", unsafe.decode, "Raw", pointer, -1)
+    ExpectError("bad argument #2 to '?' (length expected, got -2)", unsafe.load, pointer, -2)
+    ExpectError("bad argument #2 to '?' (length expected, got -1)", unsafe.slice, pointer, -1)
     local set = compile("unsafe.proto", 'syntax = "proto3"; message Raw { int32 n = 1; }')
     local setPointer, setLength = unsafe.touserdata(set)
     local previous = pb.state(nil)
