@@ -150,7 +150,7 @@ private:
     void Extension(std::string_view record, bool proto3) {
         FieldRecord field = Read(record);
         Require(!field.extendee.empty(), record);
-        Type& extended = database_.Obtain(field.extendee);
+        Type& extended = database_.Obtain(FullName(field.extendee));
         database_.Define(extended, MakeField(std::move(field), proto3));
     }
 
@@ -195,7 +195,9 @@ private:
         field.number = record.number;
         field.kind = record.kind;
         const bool named = field.kind == Kind::Message || field.kind == Kind::Enum || field.kind == Kind::Unknown;
-        if (named && !record.typeName.empty()) field.type = &database_.Obtain(record.typeName);
+        // Compilers write full names with their leading point; one without it means what it would mean in a call, so
+        // that every type is found by the name it is listed under.
+        if (named && !record.typeName.empty()) field.type = &database_.Obtain(FullName(record.typeName));
         field.repeated = record.repeated;
         const bool packable = field.kind != Kind::String && field.kind != Kind::Bytes && field.kind != Kind::Message &&
                               field.kind != Kind::Group;

@@ -360,6 +360,16 @@ Test("loading tells where it stopped, and merges what it is given", function()
         ExpectEqual({ pb.load(set) }, { ok, ok and #set + 1 or 12 }, ok and "2^29 - 1" or "2^29")
     end
     ExpectEqual(pb.decode("Big", pb.encode("Big", { f = 7 })), { f = 7 })
+    -- A type name without its leading point names the type that a call would.
+    local to = "\10\2to\24\1\40\11\50\3Ref"
+    local ref = "\10\3Ref\18" .. string.char(#to) .. to
+    ExpectEqual(pb.load("\10" .. string.char(#ref + 2) .. "\34" .. string.char(#ref) .. ref), true)
+    ExpectEqual(pb.decode("Ref", pb.encode("Ref", { to = { to = {} } })), { to = { to = {} } })
+    local count = 0
+    for name in pb.types() do
+        assert(pb.type(name) and count < 1000, name)
+        count = count + 1
+    end
     ExpectError("string/buffer/slice expected, got nil", pb.load, nil)
     ExpectEqual({ pb.loadfile(folder .. "/missing.pb") },
         { nil, folder .. "/missing.pb: No such file or directory", 2 })
