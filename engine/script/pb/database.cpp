@@ -85,6 +85,7 @@ Field& Database::Define(Type& type, Field field) {
     if (const Field* existing = type.FindByName(field.name); existing && existing->number == field.number) {
         Field& kept = const_cast<Field&>(*existing);
         field.slot = kept.slot;
+        field.position = kept.position;
         kept = std::move(field);
         return kept;
     }
@@ -94,9 +95,14 @@ Field& Database::Define(Type& type, Field field) {
     for (const Field* clash : clashes) {
         if (clash) RemoveField(type, *clash);
     }
+    // The type is whole after each field, since a load that fails part of the way through keeps what it has read.
     Field& added = fields_.emplace_back(std::move(field));
     added.slot = uint32_t(fields_.size() - 1);
+    added.position = uint32_t(type.fields.size());
     type.fields.push_back(&added);
+    const auto later = std::upper_bound(type.sorted.begin(), type.sorted.end(), added.number,
+                                        [](int64_t number, const Field* each) { return number < each->number; });
+    type.sorted.insert(later, &added);
     Enter(type, added);
     return added;
 }

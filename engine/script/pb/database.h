@@ -115,10 +115,8 @@ public:
     /// Every type whose name was ever used, live or not, in no order.
     const std::deque<Type>& All() const { return types_; }
 
-    /// Adds a field, or updates the one with the same name and number. Returns the field. `Index` the type after.
+    /// Adds a field, or updates the one with the same name and number. Returns the field.
     Field& Define(Type& type, Field field);
-    /// Brings the type's lookups and its `sorted` list up to date.
-    void Index(Type& type);
     /// Empties a type: it stays as an object, but is not found, until it is defined again.
     void Kill(Type& type);
     void RemoveField(Type& type, const Field& field);
@@ -128,6 +126,8 @@ public:
     size_t Load(std::string_view bytes, bool& ok);
 
 private:
+    /// Brings the type's lookups, positions and its `sorted` list up to date with its `fields`.
+    void Index(Type& type);
     void Enter(Type& type, Field& field);
 
     std::deque<Type> types_;

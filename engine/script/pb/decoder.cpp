@@ -112,7 +112,9 @@ public:
         const bool arrays = values ? type.proto3 || options_.decodeDefaultArray
                                    : options_.decodeDefaultArray || (type.proto3 && options_.decodeDefaultMessage);
         if (mode == DefaultMode::None && !arrays && !options_.decodeDefaultMessage) return;
-        for (const Field* field : type.fields) {
+        // By index: a hook of a default message may load or clear, and change the list.
+        for (size_t i = 0; i < type.fields.size(); ++i) {
+            const Field* field = type.fields[i];
             if (field->position < 64 ? (seen >> field->position & 1) != 0 : Present(table, *field)) continue;
             if (field->oneof >= 0 || (field->type && !field->type->live)) continue;
             if (field->repeated) {
@@ -207,7 +209,9 @@ public:
         if (!lua_isnil(lua_, -1)) return;
         lua_pop(lua_, 1);
         lua_createtable(lua_, 0, int(type.fields.size()));
-        for (const Field* field : type.fields) {
+        // By index: a finaliser that runs while Lua allocates may load or clear, and change the list.
+        for (size_t i = 0; i < type.fields.size(); ++i) {
+            const Field* field = type.fields[i];
             if (field->repeated || field->oneof >= 0 || field->EffectiveKind() == Kind::Message) continue;
             PushName(lua_, field->name);
             if (PushFieldDefault(context_, type, *field)) {

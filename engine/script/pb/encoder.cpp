@@ -232,11 +232,14 @@ private:
                 throw ScriptError{2, fmt::format("can not encode unknown enum '{}' at field '{}'",
                                                  std::string_view(text, size), field.name)};
             }
-        } else if (type == LUA_TNUMBER) {
-            if (ReadInteger(lua_, index, scalar.bits) != IntegerRead::Ok)
-                throw ScriptError{0, kNoIntegerRepresentation};
         } else {
-            Expected(field, "number/string expected at enum field '{}', got {}", index);
+            // Numbers, and the 64-bit integers of LuaJIT.
+            switch (ReadInteger(lua_, index, scalar.bits)) {
+                case IntegerRead::Ok: break;
+                case IntegerRead::TooLarge: throw ScriptError{0, kNoIntegerRepresentation};
+                case IntegerRead::NotInteger:
+                    Expected(field, "number/string expected at enum field '{}', got {}", index);
+            }
         }
         scalar.zero = scalar.bits == 0;
         return scalar;

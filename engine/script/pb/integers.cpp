@@ -1,6 +1,7 @@
 #include "engine/script/pb/integers.h"
 
 #include <cinttypes>
+#include <cmath>
 #include <cstdio>
 #include <lua.hpp>
 
@@ -10,6 +11,65 @@ namespace engine::pb {
 namespace {
 
 constexpr double kTwoTo63 = 9223372036854775808.0;
+
+/// LuaJIT's type of FFI values, which its headers do not name.
+constexpr int kCdataType = 10;
+
+/// The registry key of the function that splits a 64-bit cdata; its address is what counts.
+const char kSplitKey = 0;
+
+/// Gives an `int64_t` or `uint64_t` value as the nearest double and its low 32 bits, and nothing for any other value:
+/// together they tell all 64 bits. Only the FFI can tell those types from other cdata, so this is Lua. It makes no
+/// object, so that no finaliser can run while a caller holds bytes of a buffer. It takes the table of loaded modules,
+/// and keeps the `tonumber` of the time it is made, which is when `pb` opens, before scripts could replace it.
+constexpr const char kSplitSource[] = R"(
+local ffi, bit = (...).ffi, (...).bit
+local istype, int64, uint64 = ffi.istype, ffi.typeof("int64_t"), ffi.typeof("uint64_t")
+local tobit, tonumber = bit.tobit, tonumber
+return function(value)
+    if istype(int64, value) or istype(uint64, value) then return tonumber(value), tobit(value) end
+end
+)";
+
+/// Pushes the function of `kSplitSource`, made on first use; false, with nothing pushed, if it cannot be made.
+bool PushSplit(lua_State* lua) {
+    const int top = lua_gettop(lua);
+    lua_pushlightuserdata(lua, const_cast<char*>(&kSplitKey));
+    lua_rawget(lua, LUA_REGISTRYINDEX);
+    if (lua_isfunction(lua, -1)) return true;
+    lua_settop(lua, top);
+    if (luaL_loadbuffer(lua, kSplitSource, sizeof kSplitSource - 1, "=[pb]") != 0) {
+        lua_settop(lua, top);
+        return false;
+    }
+    lua_getfield(lua, LUA_REGISTRYINDEX, "_LOADED");
+    if (lua_pcall(lua, 1, 1, 0) != 0 || !lua_isfunction(lua, -1)) {
+        lua_settop(lua, top);
+        return false;
+    }
+    lua_pushlightuserdata(lua, const_cast<char*>(&kSplitKey));
+    lua_pushvalue(lua, -2);
+    lua_rawset(lua, LUA_REGISTRYINDEX);
+    return true;
+}
+
+/// A LuaJIT `int64_t` or `uint64_t`, bit for bit; any other cdata is no integer.
+IntegerRead FromCdata(lua_State* lua, int index, uint64_t& value) {
+    if (!lua_checkstack(lua, 4)) return IntegerRead::NotInteger;
+    const int top = lua_gettop(lua);
+    if (index < 0 && index > LUA_REGISTRYINDEX) index += top + 1;
+    if (!PushSplit(lua)) return IntegerRead::NotInteger;
+    lua_pushvalue(lua, index);
+    const bool split = lua_pcall(lua, 1, 2, 0) == 0 && lua_type(lua, -2) == LUA_TNUMBER;
+    if (split) {
+        // The double is within 2^12 of the value, so the high half is the nearest integer to what is left of it.
+        const auto low = uint32_t(int32_t(lua_tonumber(lua, -1)));
+        const auto high = int64_t(std::round((lua_tonumber(lua, -2) - double(low)) / 4294967296.0));
+        value = uint64_t(high) << 32 | low;
+    }
+    lua_settop(lua, top);
+    return split ? IntegerRead::Ok : IntegerRead::NotInteger;
+}
 
 IntegerRead FromNumber(double number, uint64_t& value) {
     // The comparisons are false for NaN, which has no integer either.
@@ -37,9 +97,15 @@ bool ParseText(const char* at, const char* end, uint64_t& value) {
 
 }  // namespace
 
+void PrepareIntegers(lua_State* lua) {
+    if (!lua_checkstack(lua, 4)) return;
+    if (PushSplit(lua)) lua_pop(lua, 1);
+}
+
 IntegerRead ReadInteger(lua_State* lua, int index, uint64_t& value) {
     const int type = lua_type(lua, index);
     if (type == LUA_TNUMBER) return FromNumber(lua_tonumber(lua, index), value);
+    if (type == kCdataType) return FromCdata(lua, index, value);
     if (type != LUA_TSTRING) return IntegerRead::NotInteger;
     // Lua's own reading first, for texts such as "1e3" and " 12 ".
     if (lua_isnumber(lua, index)) return FromNumber(lua_tonumber(lua, index), value);

@@ -32,9 +32,13 @@ constexpr int HexDigitValue(char c) {
                                   : -1;
 }
 
-/// Reads the value at `index` as an integer, wrapped to 64 bits: a number, cut toward zero; a text that Lua reads as
-/// one; or a text of `#`, `+` and `-` (each `-` flips the sign) and then decimal digits or `0x` and hex digits.
-/// An empty text, "#" and "0x" read as 0. Never raises.
+/// Makes what reads LuaJIT's 64-bit integers, as `pb` opens; else it is made when the first is read.
+void PrepareIntegers(lua_State* lua);
+
+/// Reads the value at `index` as an integer, wrapped to 64 bits: a number, cut toward zero; a LuaJIT `int64_t` or
+/// `uint64_t`, exactly; a text that Lua reads as one; or a text of `#`, `+` and `-` (each `-` flips the sign) and then
+/// decimal digits or `0x` and hex digits. An empty text, "#" and "0x" read as 0. Never raises, though a cdata is read
+/// by calling Lua.
 IntegerRead ReadInteger(lua_State* lua, int index, uint64_t& value);
 
 /// As `ReadInteger`, for an argument whose errors are a text's `integer format error: '<text>'` and anything else's

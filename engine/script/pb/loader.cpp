@@ -1,5 +1,6 @@
 // Reading serialized FileDescriptorSets into a `Database`: only what encoding and decoding need, and the rest skipped.
 
+#include <algorithm>
 #include <optional>
 
 #include "engine/script/pb/database.h"
@@ -17,6 +18,9 @@ struct Malformed {
 
 /// Schemas nest messages far less deep than this; hostile bytes could nest them thousands deep.
 constexpr int kMaxNesting = 100;
+
+/// The largest field number: a tag holds it in 29 bits.
+constexpr int64_t kMaxFieldNumber = (int64_t(1) << 29) - 1;
 
 /// One field of a record, as `Walk` hands it over. Only varints and length-prefixed values are of use here.
 struct Item {
@@ -120,7 +124,6 @@ private:
             if (item.number == 4) Enum(item.bytes, fullName);
             if (item.number == 6) Extension(item.bytes, proto3);
         });
-        database_.Index(type);
     }
 
     void Enum(std::string_view record, const std::string& scope) {
@@ -142,15 +145,13 @@ private:
             Require(!value.name.empty(), item.bytes);
             database_.Define(type, std::move(value));
         });
-        database_.Index(type);
     }
 
     void Extension(std::string_view record, bool proto3) {
         FieldRecord field = Read(record);
         Require(!field.extendee.empty(), record);
-        Type& extended = database_.Obtain(field.extendee);
+        Type& extended = database_.Obtain(FullName(field.extendee));
         database_.Define(extended, MakeField(std::move(field), proto3));
-        database_.Index(extended);
     }
 
     /// The type of that name, live again and defined, with what it had before.
@@ -175,13 +176,15 @@ private:
                 }
                 return;
             }
-            if (item.number == 3) field.number = int64_t(uint32_t(item.varint));
+            if (item.number == 3) field.number = int64_t(std::min<uint64_t>(item.varint, UINT32_MAX));
             if (item.number == 4) field.repeated = item.varint == 3;
             if (item.number == 5)
                 field.kind = item.varint <= uint64_t(Kind::Sint64) ? Kind(item.varint) : Kind::Unknown;
             if (item.number == 9) field.oneof = int(int32_t(item.varint));
         });
         Require(!field.name.empty(), record);
+        // A larger number does not fit in a tag: its field would be written as another.
+        Require(field.number <= kMaxFieldNumber, record);
         Require(!field.typeName.empty() || (field.kind != Kind::Message && field.kind != Kind::Enum), record);
         return field;
     }
@@ -192,7 +195,9 @@ private:
         field.number = record.number;
         field.kind = record.kind;
         const bool named = field.kind == Kind::Message || field.kind == Kind::Enum || field.kind == Kind::Unknown;
-        if (named && !record.typeName.empty()) field.type = &database_.Obtain(record.typeName);
+        // Compilers write full names with their leading point; one without it means what it would mean in a call, so
+        // that every type is found by the name it is listed under.
+        if (named && !record.typeName.empty()) field.type = &database_.Obtain(FullName(record.typeName));
         field.repeated = record.repeated;
         const bool packable = field.kind != Kind::String && field.kind != Kind::Bytes && field.kind != Kind::Message &&
                               field.kind != Kind::Group;

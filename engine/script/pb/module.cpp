@@ -13,6 +13,7 @@
 #include "engine/script/pb/codec.h"
 #include "engine/script/pb/data.h"
 #include "engine/script/pb/database.h"
+#include "engine/script/pb/integers.h"
 #include "engine/script/pb/modules.h"
 #include "engine/script/pb/state.h"
 
@@ -46,12 +47,6 @@ std::string_view Text(lua_State* lua, int index) {
     size_t size;
     const char* text = lua_tolstring(lua, index, &size);
     return {text, size};
-}
-
-std::string_view Data(lua_State* lua, int index) {
-    std::string_view bytes;
-    if (!ToData(lua, index, bytes)) ArgumentError(lua, index, "string/buffer/slice");
-    return bytes;
 }
 
 /// A call's state, with its userdata at `index` (pushed here, so the arguments must be settled first).
@@ -92,7 +87,8 @@ int LoadBytes(lua_State* lua, std::string_view bytes) {
 
 int Load(lua_State* lua) {
     lua_settop(lua, 1);
-    return LoadBytes(lua, Data(lua, 1));
+    // Making a fresh state allocates, which can run a finaliser that changes a buffer or slice.
+    return LoadBytes(lua, CheckStableData(lua, 1));
 }
 
 int LoadFile(lua_State* lua) {
@@ -149,16 +145,14 @@ int DecodeBytes(lua_State* lua, std::string_view bytes, int into) {
     Call call(lua);
     const Type& type = RequireType(*call.state.Types(), lua, 1);
     Context context(lua, call.state, call.index);
-    // A hook could change a buffer or slice while its bytes are read.
-    std::string copy;
-    if (context.decodeHooks && lua_type(lua, 2) != LUA_TSTRING) bytes = copy.assign(bytes);
     DecodeMessage(context, type, bytes, lua_istable(lua, into) ? into : 0);
     return 1;
 }
 
 int Decode(lua_State* lua) {
     lua_settop(lua, 3);
-    const std::string_view bytes = lua_isnoneornil(lua, 2) ? std::string_view() : Data(lua, 2);
+    // Hooks, and finalisers, could change a buffer or slice while its bytes are read.
+    const std::string_view bytes = lua_isnoneornil(lua, 2) ? std::string_view() : CheckStableData(lua, 2);
     return DecodeBytes(lua, bytes, 3);
 }
 
@@ -185,13 +179,11 @@ int Pack(lua_State* lua) {
 
 int Unpack(lua_State* lua) {
     lua_settop(lua, 2);
-    const std::string_view bytes = Data(lua, 2);
+    const std::string_view bytes = CheckStableData(lua, 2);
     Call call(lua);
     const Type& type = RequireType(*call.state.Types(), lua, 1);
     Context context(lua, call.state, call.index);
-    std::string copy;
-    const bool unstable = context.decodeHooks && lua_type(lua, 2) != LUA_TSTRING;
-    return UnpackMessage(context, type, unstable ? std::string_view(copy.assign(bytes)) : bytes);
+    return UnpackMessage(context, type, bytes);
 }
 
 // The type database.
@@ -265,9 +257,17 @@ int PushField(lua_State* lua, const Type& owner, const Field& field) {
     return 7;
 }
 
+/// The field or enum value that the number at `index` names, cut toward zero.
+const Field* NumberedField(lua_State* lua, const Type& type, int index) {
+    const double number = lua_tonumber(lua, index);
+    // No field or value has a number beyond these; NaN is none either.
+    if (!(number > -2147483649.0 && number < 4294967296.0)) return nullptr;
+    return type.FindByNumber(int64_t(number));
+}
+
 /// The field that the argument at `index` numbers or names.
 const Field* KeyedField(lua_State* lua, const Type& type, int index) {
-    if (lua_type(lua, index) == LUA_TNUMBER) return type.FindByNumber(int64_t(lua_tonumber(lua, index)));
+    if (lua_type(lua, index) == LUA_TNUMBER) return NumberedField(lua, type, index);
     if (lua_type(lua, index) != LUA_TSTRING) return nullptr;
     return type.Find(Text(lua, index));
 }
@@ -310,7 +310,7 @@ int EnumValue(lua_State* lua) {
     const Type* type = FindType(*database, lua, 1);
     if (!type) return 0;
     if (lua_type(lua, 2) == LUA_TNUMBER) {
-        const Field* value = type->FindByNumber(int64_t(lua_tonumber(lua, 2)));
+        const Field* value = NumberedField(lua, *type, 2);
         if (!value) return 0;
         lua_pushlstring(lua, value->name.data(), value->name.size());
         return 1;
@@ -432,6 +432,8 @@ int Defaults(lua_State* lua) {
         PushDefaults(context, type);
         return 1;
     }
+    // The table becomes the metatable of decoded tables, which nothing else can be.
+    if (!lua_istable(lua, 2) && !lua_isnil(lua, 2)) ArgumentError(lua, 2, "table");
     lua_rawgeti(lua, environment, kDefaults);
     const int cache = lua_gettop(lua);
     lua_pushlightuserdata(lua, const_cast<Type*>(&type));
@@ -533,21 +535,24 @@ int TypeFormat(lua_State* lua) {
 
 // pb.unsafe
 
-lua_Integer Length(lua_State* lua, int index) {
+/// A length of raw memory. Nothing can check it against the memory, but a negative one is wrong on its face.
+size_t Length(lua_State* lua, int index) {
     if (lua_type(lua, index) != LUA_TNUMBER) ArgumentError(lua, index, "number");
-    return lua_tointeger(lua, index);
+    const lua_Integer length = lua_tointeger(lua, index);
+    if (length < 0) throw ScriptError{index, fmt::format("length expected, got {}", length)};
+    return size_t(length);
 }
 
 int UnsafeLoad(lua_State* lua) {
     lua_settop(lua, 2);
     const char* pointer = CheckPointer(lua, 1);
-    return LoadBytes(lua, {pointer, size_t(Length(lua, 2))});
+    return LoadBytes(lua, {pointer, Length(lua, 2)});
 }
 
 int UnsafeDecode(lua_State* lua) {
     lua_settop(lua, 4);
     const char* pointer = CheckPointer(lua, 2);
-    const std::string_view bytes(pointer, size_t(Length(lua, 3)));
+    const std::string_view bytes(pointer, Length(lua, 3));
     return DecodeBytes(lua, bytes, 4);
 }
 
@@ -614,6 +619,7 @@ int Open(lua_State* lua) {
         lua_setfield(lua, -2, name);
     }
     lua_pop(lua, 1);
+    PrepareIntegers(lua);
     return OpenPb(lua);
 }
 

@@ -3,6 +3,7 @@
 #include "engine/script/pb/slice.h"
 
 #include <algorithm>
+#include <climits>
 #include <lua.hpp>
 #include <new>
 
@@ -343,7 +344,9 @@ int OpenSlice(lua_State* lua) {
 
 int UnsafeSlice(lua_State* lua) {
     const char* pointer = CheckPointer(lua, 1);
-    const auto size = size_t(luaL_checkinteger(lua, 2));
+    const lua_Integer length = luaL_checkinteger(lua, 2);
+    if (length < 0) BadArgument(lua, 2, "length expected, got %d", int(std::max<lua_Integer>(length, INT_MIN)));
+    const auto size = size_t(length);
     Slice& slice = PushSlice(lua, true);
     slice.data = pointer;
     slice.size = size;

@@ -15,6 +15,10 @@ Test("each format character packs its bytes", function()
         { "X", { "#0x0102030405060708" }, "08 07 06 05 04 03 02 01" }, { "Y", { -1 }, "FF FF FF FF FF FF FF FF" },
         { "((vvv))", { 1, 2, 3 }, "04 03 01 02 03" }, { "v()v", { 1, 2 }, "01 00 02" },
         { "s", { buffer.new("xy") }, "02 78 79" }, { "c", { slice.new("xyz", 2) }, "79 7A" },
+        -- LuaJIT's 64-bit integers, bit for bit.
+        { "v", { 0xFFFFFFFFFFFFFFFFULL }, "FF FF FF FF FF FF FF FF FF 01" }, { "q", { -2LL }, "FE FF FF FF FF FF FF FF" },
+        { "X", { 0x0102030405060708ULL }, "08 07 06 05 04 03 02 01" }, { "J", { -9007199254740993LL }, "81 80 80 80 80 80 80 20" },
+        { "i", { 0x1FFFFFFFFLL }, "FF FF FF FF FF FF FF FF FF 01" }, { "v#", { 1, 0ULL }, "01 01" },
     }
     for _, case in ipairs(cases) do
         local format, values, hex = unpack(case)
@@ -41,6 +45,7 @@ Test("bad formats and values are errors that name them", function()
         { "string expected for type 'string', got number", "t", 1 },
         { "string/buffer/slice expected, got nil", "c" },
         { "integer format error: 'foo'", "v", "foo" }, { "number/string expected, got table", "q", {} },
+        { "number/'#number' expected for type 'uint64', got cdata", "U", require("ffi").new("uint32_t", 1) },
         { "number has no integer representation", "v", 1e308 }, { "number has no integer representation", "i", -2 ^ 64 },
     }
     -- Called from here, so that the errors name the function.

@@ -16,6 +16,12 @@ local cases = {
     { "encode_float", 1.5, 0x3FC00000 }, { "decode_float", 0x3FC00000, 1.5 },
     { "encode_double", -2, -2 ^ 62, "#13835058055282163712", "#0xC000000000000000" },
     { "decode_double", "#0xC000000000000000", -2 }, { "decode_double", "#0x3FB999999999999A", 0.1 },
+    -- LuaJIT's 64-bit integers, bit for bit.
+    { "encode_sint64", 0x7FFFFFFFFFFFFFFFLL, -2, "#18446744073709551614", "#0xFFFFFFFFFFFFFFFE" },
+    { "decode_sint64", 0xFFFFFFFFFFFFFFFFULL, -2 ^ 63, "#-9223372036854775808", "#-0x8000000000000000" },
+    { "decode_sint64", 18014398509481986LL, 2 ^ 53, "#9007199254740993", "#0x20000000000001" },
+    { "decode_double", 0x3FB999999999999AULL, 0.1 }, { "encode_int32", 0xFFFFFFFFFFFFFFFFULL, -1, "#18446744073709551615",
+    "#0xFFFFFFFFFFFFFFFF" },
 }
 
 Test("each conversion gives its result in each 64-bit mode", function()
@@ -49,4 +55,5 @@ Test("arguments that are no integer are errors", function()
     ExpectError("number has no integer representation", conv.encode_sint64, 1e300)
     ExpectError("number has no integer representation", conv.encode_sint64, 0 / 0)
     ExpectError("number expected, got string", conv.encode_float, "#1")
+    ExpectError("number/string expected, got cdata", conv.encode_int32, require("ffi").new("int32_t", 1))
 end)

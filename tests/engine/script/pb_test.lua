@@ -179,6 +179,33 @@ Test("values beyond 2^53, negative enums and zeros take the bytes protoc gives t
     end)
 end)
 
+Test("LuaJIT's 64-bit integers are taken exactly wherever integers are", function()
+    load("kinds.proto", kinds)
+    local cases = {
+        { { f_uint64 = 0xFFFFFFFFFFFFFFFFULL }, "f_uint64: 18446744073709551615" },
+        { { f_int64 = -9007199254740993LL }, "f_int64: -9007199254740993" },
+        { { f_sint64 = 0x7FFFFFFFFFFFFFFFLL }, "f_sint64: 9223372036854775807" },
+        { { f_fixed64 = 9007199254740993ULL }, "f_fixed64: 9007199254740993" },
+        { { f_sfixed64 = -2LL }, "f_sfixed64: -2" },
+        { { f_int32 = 0x1FFFFFFFFLL }, "f_int32: -1" },
+        { { f_uint32 = -1LL }, "f_uint32: 4294967295" },
+        { { f_color = -2LL }, "f_color: BLUE" },
+        { { r_int64 = { 1LL, 2 ^ 60 + 1LL } }, "r_int64: 1\nr_int64: 1152921504606846977" },
+        { { m_text = { [-3000000000LL] = "x" } }, "m_text {\n  key: -3000000000\n  value: \"x\"\n}" },
+    }
+    for _, case in ipairs(cases) do
+        local text = protoc("--decode=kinds.All kinds.proto", pb.encode("kinds.All", case[1]))
+        ExpectEqual(text, case[2] .. "\n", case[2])
+    end
+    -- Other cdata are no integers.
+    local ffi = require "ffi"
+    ExpectError("number/'#number' expected for field 'f_int64', got cdata", pb.encode, "kinds.All",
+        { f_int64 = ffi.new("int32_t", 1) })
+    ExpectError("number/string expected at enum field 'f_color', got cdata", pb.encode, "kinds.All",
+        { f_color = ffi.new("void*") })
+    ExpectEqual((select(4, pb.unpack("kinds.All", pb.pack("kinds.All", nil, nil, nil, -1LL)))), -1)
+end)
+
 Test("repeated fields are read packed or not, whatever their declaration", function()
     load("packed.proto", [[
         syntax = "proto3";
@@ -325,6 +352,24 @@ Test("loading tells where it stopped, and merges what it is given", function()
     ExpectEqual({ pb.load "" }, { true, 1 })
     ExpectEqual({ pb.load "\255" }, { false, 1 })
     ExpectEqual({ pb.load "\10\4\34\2\10\0" }, { false, 5 }, "a message without a name")
+    -- 2^29 - 1 is the largest number a tag can carry; a larger one would be written as another field.
+    for number, ok in pairs { ["\255\255\255\255\1"] = true, ["\128\128\128\128\2"] = false } do
+        local field = "\10\1f\24" .. number .. "\40\5"
+        local message = "\10\3Big\18" .. string.char(#field) .. field
+        local set = "\10" .. string.char(#message + 2) .. "\34" .. string.char(#message) .. message
+        ExpectEqual({ pb.load(set) }, { ok, ok and #set + 1 or 12 }, ok and "2^29 - 1" or "2^29")
+    end
+    ExpectEqual(pb.decode("Big", pb.encode("Big", { f = 7 })), { f = 7 })
+    -- A type name without its leading point names the type that a call would.
+    local to = "\10\2to\24\1\40\11\50\3Ref"
+    local ref = "\10\3Ref\18" .. string.char(#to) .. to
+    ExpectEqual(pb.load("\10" .. string.char(#ref + 2) .. "\34" .. string.char(#ref) .. ref), true)
+    ExpectEqual(pb.decode("Ref", pb.encode("Ref", { to = { to = {} } })), { to = { to = {} } })
+    local count = 0
+    for name in pb.types() do
+        assert(pb.type(name) and count < 1000, name)
+        count = count + 1
+    end
     ExpectError("string/buffer/slice expected, got nil", pb.load, nil)
     ExpectEqual({ pb.loadfile(folder .. "/missing.pb") },
         { nil, folder .. "/missing.pb: No such file or directory", 2 })
@@ -335,6 +380,20 @@ Test("loading tells where it stopped, and merges what it is given", function()
     for name, number in pb.fields("Merged") do fields[name] = number end
     ExpectEqual(fields, { a = 1, b = 2, c = 3 })
     ExpectEqual(pb.decode("Merged", ""), { a = 0, b = 0, c = "" }, "now proto3")
+    -- A load that fails keeps the fields it read before, and they are found as the others are.
+    local d, nameless = "\10\1d\24\4\40\5", "\24\5"
+    local message = "\10\6Merged\18" .. string.char(#d) .. d .. "\18" .. string.char(#nameless) .. nameless
+    ExpectEqual({ pb.load("\10" .. string.char(#message + 2) .. "\34" .. string.char(#message) .. message) }, { false, 24 })
+    local listed = {}
+    for name, number in pb.fields("Merged") do
+        listed[#listed + 1] = name
+        if #listed > 4 then break end
+    end
+    table.sort(listed)
+    ExpectEqual(listed, { "a", "b", "c", "d" })
+    -- The set names no syntax, so the type is proto2 again: its absent fields are nil.
+    local function counted(...) return { select("#", ...), ... } end
+    ExpectEqual(counted(pb.unpack("Merged", "\32\9")), { 4, [5] = 9 })
     load("alias.proto", [[
         syntax = "proto2";
         enum Aliased { option allow_alias = true; ONE = 1; FIRST = 1; }
@@ -358,6 +417,10 @@ Test("types, fields and enums can be looked up", function()
     ExpectEqual({ pb.field("look.Box", "4") }, { "n", 4, "int32", nil, "packed" })
     ExpectEqual({ pb.field("look.Color", "Red") }, { "Red", 0, ".look.Color", nil, "optional" })
     ExpectEqual({ pb.enum("look.Color", "Dark"), pb.enum("look.Color", -1), pb.enum("look.Color", 5) }, { -1, "Dark" })
+    -- Numbers that no field or value can have name none (the asan preset fails on a cast that cannot hold them).
+    for _, number in ipairs { 1e300, -1 / 0, 0 / 0, 2 ^ 32 + 2 } do
+        ExpectEqual({ pb.enum("look.Color", number), pb.field("look.Box", number) }, {}, number)
+    end
     with({ "int64_as_string" }, function() ExpectEqual(pb.enum("look.Color", "Dark"), "#18446744073709551615") end)
     local names = {}
     for name, basename, kind in pb.types() do names[name] = basename .. " " .. kind end
@@ -423,6 +486,12 @@ Test("options fill absent fields as asked", function()
     defaults.__index = nil
     ExpectEqual(defaults, expected)
     ExpectError("bad argument #1 to 'defaults' (type not found)", function() local _ = pb.defaults("Missing") end)
+    -- The default table becomes a metatable, which nothing but a table can be.
+    ExpectError("bad argument #2 to 'defaults' (table expected, got string)",
+        function() local _ = pb.defaults("TestDefault", "text") end)
+    with({ "use_default_metatable" }, function()
+        assert(getmetatable(pb.decode("TestDefault", "")) == pb.defaults("TestDefault"))
+    end)
     with({ "decode_default_message" }, function()
         ExpectEqual(pb.decode("TestNest3", ""), { nest = { nest = {} } })
     end)
@@ -495,6 +564,33 @@ Test("hooks see every value, innermost first on decode and outermost first on en
     end)
 end)
 
+Test("what hooks and finalisers change while a message decodes leaves its decoding whole", function()
+    -- Fail under the asan preset without the mend: they read memory that was freed under them.
+    load("grow.proto", 'syntax = "proto3"; message Grow { Grow next = 1; int32 n = 2; repeated Grow list = 3; }')
+    local fields = {}
+    for number = 4, 40 do fields[#fields + 1] = ("int32 f%d = %d;"):format(number, number) end
+    local grown = compile("grown.proto", 'syntax = "proto3"; message Grow { ' .. table.concat(fields, " ") .. " }")
+    pb.hook("Grow", function(grow)
+        if not grow.f4 then pb.load(grown) end
+    end)
+    with({ "enable_hooks", "decode_default_message" }, function()
+        local grow = pb.decode("Grow", "")
+        ExpectEqual({ grow.n, grow.next.n }, { 0, 0 })
+    end)
+    pb.hook("Grow", nil)
+
+    local buffer = require "pb.buffer"
+    local list = {}
+    for n = 1, 3000 do list[n] = { n = n } end
+    local bytes = pb.encode("Grow", { list = list })
+    local b = buffer.new(bytes)
+    for _ = 1, 100 do getmetatable(newproxy(true)).__gc = function() b:reset(("\10\5"):rep(#bytes)) end end
+    collectgarbage("setpause", 10)
+    local ok, decoded = pcall(pb.decode, "Grow", b)
+    collectgarbage("setpause", 200)
+    ExpectEqual({ ok, #decoded.list, decoded.list[3000].n }, { true, 3000, 3000 })
+end)
+
 Test("encode_order gives equal bytes for equal data", function()
     load("order.proto", 'syntax = "proto3"; message Order { int32 a = 3; int32 b = 1; string c = 2; }')
     with({ "encode_order" }, function()
@@ -542,6 +638,10 @@ Test("the unsafe functions read raw memory and the process-wide types", function
     local pointer, length = unsafe.touserdata("\8\5")
     ExpectEqual(unsafe.decode("Raw", pointer, length), { n = 5 })
     ExpectError("userdata expected, got number", unsafe.decode, "Raw", 1, 2)
+    -- Nothing can check a length against raw memory, but a negative one is wrong on its face.
+    ExpectError("bad argument #3 to '?' (length expected, got -1)", unsafe.decode, "Raw", pointer, -1)
+    ExpectError("bad argument #2 to '?' (length expected, got -2)", unsafe.load, pointer, -2)
+    ExpectError("bad argument #2 to '?' (length expected, got -1)", unsafe.slice, pointer, -1)
     local set = compile("unsafe.proto", 'syntax = "proto3"; message Raw { int32 n = 1; }')
     local setPointer, setLength = unsafe.touserdata(set)
     local previous = pb.state(nil)
