@@ -20,7 +20,11 @@ if(CCACHE)
 endif()
 
 find_program(MOLD mold)
-if(MOLD)
+if(MOLD AND CMAKE_CROSSCOMPILING)
+    # A cross GCC would look for mold under the target's name; mold keeps a folder with an `ld` of its own for such.
+    cmake_path(GET MOLD PARENT_PATH bin)
+    add_link_options(-B${bin}/../libexec/mold)
+elseif(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 
