@@ -11,6 +11,9 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# GCC fuses a multiplication and an addition into one instruction where the processor has it (ARM does, the desktop's
+# baseline does not), which rounds once instead of twice: the phones would then compute other bits than the desktop.
+add_compile_options(-ffp-contract=off)
 add_link_options(LINKER:--as-needed)
 
 # Paths relative to the checkout let several checkouts share one cache.
