@@ -23,5 +23,6 @@ foreach(kind EXE SHARED MODULE)
 endforeach()
 
 # The Java side's tests load the arm64 VM that Debian installs beside the desktop's JDK.
-file(GLOB jvm /usr/lib/jvm/java-*-openjdk-arm64/lib/server/libjvm.so)
+file(GLOB jvms /usr/lib/jvm/java-*-openjdk-arm64/lib/server/libjvm.so)
+list(POP_FRONT jvms jvm)
 set(MIRELAKE_JVM ${jvm} CACHE FILEPATH "The Java VM that the tests load")
