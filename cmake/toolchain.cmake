@@ -11,6 +11,9 @@ find_package(PkgConfig REQUIRED)
 find_package(Threads REQUIRED)
 
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
+# GCC fuses a multiplication and an addition into one instruction where the processor has it (ARM does, the desktop's
+# baseline does not), which rounds once instead of twice: the phones would then compute other bits than the desktop.
+add_compile_options(-ffp-contract=off)
 add_link_options(LINKER:--as-needed)
 
 # Paths relative to the checkout let several checkouts share one cache.
@@ -20,7 +23,11 @@ if(CCACHE)
 endif()
 
 find_program(MOLD mold)
-if(MOLD)
+if(MOLD AND CMAKE_CROSSCOMPILING)
+    # A cross GCC would look for mold under the target's name; mold keeps a folder with an `ld` of its own for such.
+    cmake_path(GET MOLD PARENT_PATH bin)
+    add_link_options(-B${bin}/../libexec/mold)
+elseif(MOLD)
     add_link_options(-fuse-ld=mold)
 endif()
 

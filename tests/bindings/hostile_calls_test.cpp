@@ -265,6 +265,8 @@ private:
 };
 
 TEST_P(HostileCalls, GiveErrorsAtWorst) {
+    if (!harness::CanConfine())
+        GTEST_SKIP() << "no system-call filters here (qemu's user mode has none), and hostile calls need them";
     const std::string only = Variable("MIRELAKE_HOSTILE_CLASS", "");
     const auto isWanted = [&](const BoundMember* member) { return only.empty() || member->owner->name == only; };
     for (size_t first = GetParam() * kMembersInOneHost; first < members_.size(); first += kShards * kMembersInOneHost) {

@@ -89,4 +89,9 @@ bool Confine(const std::string& folder, bool loopback) {
     return hasLoopback;
 }
 
+bool CanConfine() {
+    // A kernel with filters first reads the program, which is not there: EFAULT. One without them answers EINVAL.
+    return prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, nullptr) != 0 && errno != EINVAL;
+}
+
 }  // namespace harness

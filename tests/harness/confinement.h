@@ -12,4 +12,8 @@ namespace harness {
 /// then open internet sockets there (still no local ones). Returns whether it did.
 bool Confine(const std::string& folder, bool loopback = false);
 
+/// Whether `Confine` can work here. Not under qemu's user-mode emulation, which offers neither system-call filters nor
+/// Landlock, and so no way to keep a process from the network or from files.
+bool CanConfine();
+
 }  // namespace harness

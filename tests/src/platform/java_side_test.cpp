@@ -42,7 +42,7 @@ protected:
 
 private:
     void LoadVm() {
-        void* library = dlopen(MIRELAKE_JDK "/lib/server/libjvm.so", RTLD_NOW);
+        void* library = dlopen(MIRELAKE_JVM, RTLD_NOW);
         ASSERT_TRUE(library) << dlerror();
         std::string words[] = {"-Djava.class.path=" + classes_.Path(),
                                "-Xcheck:jni",
