@@ -125,6 +125,9 @@ local function buffers()
     local file = assert(io.open(assert(os.getenv("DESCRIPTORS")), "rb"))
     assert(pb.load(file:read("*a")))
     file:close()
+    -- Bytes in field order, whatever order a processor's string hashes give the table; 64-bit values exactly.
+    pb.option("encode_order")
+    pb.option("int64_as_string")
     local sample = {
         text = "中é\0", small = -2147483648, large = -9007199254740993LL, huge = 18446744073709551615ULL, real = 0.1,
         single = 0.1, raw = "\0\255\128", kind = "LARGE", list = { -1, 0, 2147483647 }, table = { a = -1 },
@@ -135,7 +138,7 @@ local function buffers()
     local back = assert(pb.decode("values.Sample", bytes))
     for _, name in ipairs { "text", "small", "large", "huge", "real", "single", "raw", "kind", "word", "signed_word" } do
         local value = back[name]
-        put("pb." .. name, type(value) == "cdata" and tostring(value) or value)
+        put("pb." .. name, value)
     end
     put("pb.list", back.list)
     put("pb.table", tostring(back.table.a))
