@@ -41,7 +41,7 @@ function Util.GetRelativePath() end
 ---@param module string
 ---@param func string
 ---@param ... any
----@return any[]? # a host list
+---@return any[]?
 function Util.CallMethod(module, func, ...) end
 
 ---@param time number?

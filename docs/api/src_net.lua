@@ -131,7 +131,7 @@ function NetWork:UnpackMsg_Ex(data) end
 
 ---@param func string
 ---@param ... any
----@return any[]? # a host list
+---@return any[]?
 function NetWork:CallMethod(func, ...) end
 
 ---@param uri string

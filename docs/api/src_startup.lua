@@ -61,7 +61,7 @@ function LuaManager:InitStart() end
 function LuaManager:DoFile(filename) end
 
 ---@param scriptName string
----@return any[]? # a host list
+---@return any[]?
 function LuaManager:LuaDoFile(scriptName) end
 
 ---@param fileName string
@@ -73,13 +73,13 @@ function LuaManager:CheckLuaFile(fileName) end
 
 ---@param funcName string
 ---@param ... any
----@return any[]? # a host list
+---@return any[]?
 function LuaManager:CallFunction(funcName, ...) end
 
 ---@param module string
 ---@param name string
 ---@param ... any
----@return any[]? # a host list
+---@return any[]?
 function LuaManager:LuaCall(module, name, ...) end
 
 ---@param module string
