@@ -12,7 +12,8 @@ namespace engine::slots {
 
 void CheckLayout(lua_State* state) {
     const lua_CFunction compare = [](lua_State* call) {
-        lua_pushboolean(call, Count(call) == 5 && Number(call, 1) == 1.5 && std::isnan(Number(call, 2)) &&
+        lua_pushboolean(call, Count(call) == 7 && Number(call, 1) == 1.5 && std::isnan(Number(call, 2)) &&
+                                  Number(call, 6) == -7 && Number(call, 7) == 2147483647 &&
                                   Boolean(call, 4) == 1 && Boolean(call, 5) == 0 && Boolean(call, 1) == -1 &&
                                   Boolean(call, 2) == -1 && Boolean(call, 3) == -1 && Boolean(call, 6) == -1 &&
                                   std::isnan(Number(call, 3)) && !Userdata(call, 1, 7) && !Userdata(call, 2, 7) &&
@@ -27,7 +28,9 @@ void CheckLayout(lua_State* state) {
     lua_newuserdata(state, 7);
     lua_pushboolean(state, 1);
     lua_pushboolean(state, 0);
-    lua_call(state, 5, 1);
+    lua_pushinteger(state, -7);
+    lua_pushinteger(state, 2147483647);
+    lua_call(state, 7, 1);
     if (!lua_toboolean(state, -1))
         throw Error("this build of LuaJIT lays out its stack in a way that the host does not know");
     lua_pop(state, 1);

@@ -20,7 +20,13 @@ constexpr size_t kStateBase = 0x20, kStateTop = 0x28;
 constexpr size_t kUserdataSize = 0x18, kUserdataPayload = 0x30;
 constexpr size_t kFirstUpvalue = 0x30;
 constexpr int kTagShift = 47;
-constexpr int64_t kFalseTag = -2, kTrueTag = -3, kUserdataTag = -13;
+constexpr int64_t kFalseTag = -2, kTrueTag = -3, kUserdataTag = -13, kIntegerTag = -14;
+/// On ARM the VM keeps whole numbers apart from doubles, as a tagged 32-bit integer.
+#if defined(__aarch64__)
+constexpr bool kDualNumbers = true;
+#else
+constexpr bool kDualNumbers = false;
+#endif
 
 template <class T>
 T ReadAt(const void* object, size_t offset) {
@@ -42,7 +48,9 @@ inline int Count(lua_State* state) {
 /// NaN for what is no number, since the VM keeps all other values as NaNs. Indices count from 1.
 inline double Number(lua_State* state, int index) {
     if (index < 1 || index > Count(state)) return std::numeric_limits<double>::quiet_NaN();
-    return std::bit_cast<double>(detail::Base(state)[index - 1]);
+    const int64_t slot = detail::Base(state)[index - 1];
+    if (detail::kDualNumbers && slot >> detail::kTagShift == detail::kIntegerTag) return double(int32_t(slot));
+    return std::bit_cast<double>(slot);
 }
 
 /// 0 for false, 1 for true, and -1 for what is no boolean.

@@ -153,7 +153,7 @@ Test("values beyond 2^53, negative enums and zeros take the bytes protoc gives t
         { { f_color = 5 }, "16: 5" }, -- protoc keeps a number that a proto2 enum lacks as an unknown field
         { { f_bool = 0 }, "f_bool: true" },
         { { f_float = 0.1 }, "f_float: 0.1" },
-        { { f_double = -0.0 }, "f_double: -0" },
+        { { f_double = -1 / math.huge }, "f_double: -0" },
         { { r_sint32 = { 0, -1 } }, "r_sint32: 0\nr_sint32: -1" },
         { { x_level = 3 }, "[kinds.x_level]: 3" },
     }
@@ -243,7 +243,7 @@ Test("maps, oneofs and proto3 zeros", function()
     for _, case in ipairs { { { zero = 0 }, "" }, { { foo = 0 }, "20 00" }, { { chosen = 0 }, "40 00" }, { { empty = {} }, "52 00" } } do
         ExpectEqual(pb.tohex(pb.encode("Shapes", case[1])), case[2])
     end
-    ExpectEqual(pb.tohex(pb.encode("Shapes", { minus = -0.0 })), "49 00 00 00 00 00 00 00 80")
+    ExpectEqual(pb.tohex(pb.encode("Shapes", { minus = -1 / math.huge })), "49 00 00 00 00 00 00 00 80")
     local zeros = { zero = 0, map = {}, names = {}, msg_map = {}, minus = 0 }
     local function plus(fields)
         local all = {}

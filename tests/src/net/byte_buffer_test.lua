@@ -19,11 +19,12 @@ Test("each type has its bytes, and reads back", function()
 end)
 
 Test("floating numbers keep every IEEE value", function()
-    local nan, inf = 0 / 0, math.huge
+    -- Computed, since a VM that keeps whole numbers apart (the phones') reads the literal -0.0 as 0.
+    local nan, inf, minusZero = 0 / 0, math.huge, -1 / math.huge
     for _, case in ipairs {
-        { "Double", nan }, { "Double", inf, "\127\240\0\0\0\0\0\0" }, { "Double", -inf }, { "Double", -0.0, "\128\0\0\0\0\0\0\0" },
+        { "Double", nan }, { "Double", inf, "\127\240\0\0\0\0\0\0" }, { "Double", -inf }, { "Double", minusZero, "\128\0\0\0\0\0\0\0" },
         { "Double", 4.9e-324, "\0\0\0\0\0\0\0\1" },
-        { "Float", nan }, { "Float", inf, "\127\128\0\0" }, { "Float", -inf }, { "Float", -0.0, "\128\0\0\0" },
+        { "Float", nan }, { "Float", inf, "\127\128\0\0" }, { "Float", -inf }, { "Float", minusZero, "\128\0\0\0" },
     } do
         local name, number, bytes = unpack(case)
         local writer = ByteBuffer()
