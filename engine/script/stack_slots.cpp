@@ -13,11 +13,11 @@ namespace engine::slots {
 void CheckLayout(lua_State* state) {
     const lua_CFunction compare = [](lua_State* call) {
         lua_pushboolean(call, Count(call) == 7 && Number(call, 1) == 1.5 && std::isnan(Number(call, 2)) &&
-                                  Number(call, 6) == -7 && Number(call, 7) == 2147483647 &&
-                                  Boolean(call, 4) == 1 && Boolean(call, 5) == 0 && Boolean(call, 1) == -1 &&
-                                  Boolean(call, 2) == -1 && Boolean(call, 3) == -1 && Boolean(call, 6) == -1 &&
-                                  std::isnan(Number(call, 3)) && !Userdata(call, 1, 7) && !Userdata(call, 2, 7) &&
-                                  !Userdata(call, 3, 8) && Userdata(call, 3, 7) == lua_touserdata(call, 3) &&
+                                  Number(call, 6) == -7 && Number(call, 7) == 2147483647 && Boolean(call, 4) == 1 &&
+                                  Boolean(call, 5) == 0 && Boolean(call, 1) == -1 && Boolean(call, 2) == -1 &&
+                                  Boolean(call, 3) == -1 && Boolean(call, 6) == -1 && std::isnan(Number(call, 3)) &&
+                                  !Userdata(call, 1, 7) && !Userdata(call, 2, 7) && !Userdata(call, 3, 8) &&
+                                  Userdata(call, 3, 7) == lua_touserdata(call, 3) &&
                                   UpvalueUserdata(call) == lua_touserdata(call, lua_upvalueindex(1)));
         return 1;
     };
