@@ -14,6 +14,8 @@ TEST(Reproducible, TheGamePrintsTheRecordedResults) {
     const std::string fixture = harness::SourcePath("tests/app/reproducible/");
     const harness::TemporaryFolder game, data;
     harness::Write(game / "Scripts/Lua/Main.lua", engine::ReadFile(fixture + "Main.lua"));
+    harness::Write(game / "Scripts/Lua/MessageConfig.lua",
+                   engine::ReadFile(harness::SourcePath("tests/harness/message_config.lua")));
     const harness::Outcome compiled =
         harness::RunProgram({"protoc", "--proto_path=" + fixture, "-o", game / "values.pb", "values.proto"});
     ASSERT_EQ(compiled.status, 0) << compiled.output;

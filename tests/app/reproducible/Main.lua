@@ -55,20 +55,7 @@ local function byteBuffer()
     end
 end
 
---- From { [id] = { code, length, code, length, ... } }.
-local function config(descriptions)
-    local result = MsgData_Config()
-    for id, entries in pairs(descriptions) do
-        local data = MsgData()
-        data.msgId = id
-        for i = 1, #entries, 2 do
-            data.listType:Add(entries[i])
-            data.listLen:Add(entries[i + 1])
-        end
-        result.listMsgData:Add(data)
-    end
-    return result
-end
+local config = require "MessageConfig"
 
 local function waitUntil(condition)
     for _ = 1, 1500 do

@@ -5,20 +5,7 @@ local function u16(n) return char(n % 256, math.floor(n / 256) % 256) end
 local function i32(n) return u16(n) .. u16(math.floor(n / 65536)) end
 local function frame(id, rest) return u16(#rest + 11) .. ("\0"):rep(6) .. char(id) .. u16(#rest + 1):reverse() .. rest end
 
---- From { [id] = { code, length, code, length, ... } }.
-local function config(descriptions)
-    local result = MsgData_Config()
-    for id, entries in pairs(descriptions) do
-        local data = MsgData()
-        data.msgId = id
-        for i = 1, #entries, 2 do
-            data.listType:Add(entries[i])
-            data.listLen:Add(entries[i + 1])
-        end
-        result.listMsgData:Add(data)
-    end
-    return result
-end
+local config = dofile(Testing.SourcePath("tests/harness/message_config.lua"))
 
 local function newNet(receive, send)
     local net = Build({ name = "net" }):AddComponent("NetWork")
