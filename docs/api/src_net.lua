@@ -1,8 +1,10 @@
 ---@meta
 -- Written by mirelake-api; do not edit.
 
+--- Binary data that a script builds or takes apart: a writer or a reader for all its life. Integers are
+--- little-endian, floating-point numbers big-endian. Misuse is an error, and leaves the buffer as it was.
 ---@class ByteBuffer : HostObject
----@overload fun(bytes: string?): ByteBuffer
+---@overload fun(bytes: string?): ByteBuffer # A reader over `bytes`, from the start; without them, a writer.
 ByteBuffer = {}
 GameHost.ByteBuffer = ByteBuffer
 
@@ -33,6 +35,7 @@ function ByteBuffer:WriteBytes(v) end
 ---@param strBuffer string
 function ByteBuffer:WriteBuffer(strBuffer) end
 
+--- The next byte, 0 to 255.
 ---@return integer
 function ByteBuffer:ReadByte() end
 

@@ -12,8 +12,9 @@ bool IsNull(const Value& value) { return value.If<Ref<Object>>() ? !*value.If<Re
 }  // namespace
 
 void BoundClass::Add(BoundMember::Kind kind, const char* memberName, Overload* overload,
-                     std::initializer_list<Named> names) {
+                     std::initializer_list<Named> names, Doc doc) {
     std::unique_ptr<Overload> owned(overload);
+    owned->doc = doc.text;
     const bool isCall =
         kind == BoundMember::kMethod || kind == BoundMember::kFunction || kind == BoundMember::kConstructor;
     if (isCall && names.size() + (kind == BoundMember::kMethod) != owned->parameterTypes.size()) {
@@ -55,13 +56,15 @@ Binder::Binder() {
         .Method("ToTable", [](const ListView& list) { return Value(list.ToTable()); });
 }
 
-BoundClass& Binder::Declare(std::string_view fullName, const std::type_info* id) {
+BoundClass& Binder::Declare(std::string_view fullName, const std::type_info* id, Doc doc) {
     const size_t point = fullName.rfind('.');
     const std::string name(fullName.substr(point + 1));
     BoundClass& boundClass = classes_.try_emplace(name, BoundClass{.name = name, .folder = folder_}).first->second;
     if (point != std::string_view::npos) boundClass.space = fullName.substr(0, point);
     if (id && boundClass.id && *boundClass.id != *id) throw Error("two classes are bound as {}", name);
     if (id) boundClass.id = id;
+    if (doc.text && boundClass.doc) throw Error("{} is described twice", name);
+    if (doc.text) boundClass.doc = doc.text;
     return boundClass;
 }
 

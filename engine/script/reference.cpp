@@ -17,25 +17,40 @@ public:
     std::string Class(const BoundClass& boundClass) const {
         const std::string& name = boundClass.name;
         if (boundClass.enumeration) {
-            std::string text = fmt::format("\n---@enum {0}\n{0} = {{\n", name);
+            std::string text = fmt::format("\n{1}---@enum {0}\n{0} = {{\n", name, Comment(boundClass.doc));
             for (const auto& [key, number] : boundClass.enumeration->values)
                 text += fmt::format("    {} = {},\n", key, number);
             return text + "}\n" + Alias(boundClass) + Calls(boundClass);
         }
 
-        std::string text =
-            fmt::format("\n---@class {}{}\n", name, boundClass.base ? " : " + boundClass.base->name : "");
+        std::string text = fmt::format("\n{}---@class {}{}\n", Comment(boundClass.doc), name,
+                                       boundClass.base ? " : " + boundClass.base->name : "");
         for (const BoundMember& member : boundClass.members) {
             if (member.kind == BoundMember::kGetter || member.kind == BoundMember::kClassGetter) text += Field(member);
             if (member.kind != BoundMember::kConstructor) continue;
             for (const auto& overload : member.overloads) {
-                text += fmt::format("---@overload fun({}): {}\n", fmt::join(Parameters(*overload, ": "), ", "), name);
+                text += fmt::format("---@overload fun({}): {}{}\n", fmt::join(Parameters(*overload, ": "), ", "), name,
+                                    overload->doc ? fmt::format(" # {}", overload->doc) : "");
             }
         }
         return text + name + " = {}\n" + Alias(boundClass) + Calls(boundClass);
     }
 
 private:
+    /// `text` as LuaLS comment lines, folded to fit the page.
+    static std::string Comment(const char* text) {
+        if (!text) return "";
+        std::string comment, line;
+        for (const std::string& word : Split(text, " ")) {
+            if (!line.empty() && line.size() + word.size() > 112) {
+                comment += "--- " + line + '\n';
+                line.clear();
+            }
+            line += line.empty() ? std::string(word) : ' ' + std::string(word);
+        }
+        return comment + "--- " + line + '\n';
+    }
+
     static std::string Alias(const BoundClass& boundClass) {
         return boundClass.space.empty() ? "" : fmt::format("{} = {}\n", boundClass.FullName(), boundClass.name);
     }
@@ -48,8 +63,10 @@ private:
         std::vector<std::string_view> notes;
         if (getter.kind == BoundMember::kClassGetter) notes.emplace_back("class-wide");
         if (!writable) notes.emplace_back("read-only");
+        std::string note = fmt::format("{}", fmt::join(notes, ", "));
+        if (const char* doc = getter.overloads.front()->doc) note += (note.empty() ? "" : "; ") + std::string(doc);
         return fmt::format("---@field {} {}{}{}\n", getter.name, Type(*getter.overloads.front()->resultType),
-                           notes.empty() ? "" : " # ", fmt::join(notes, ", "));
+                           note.empty() ? "" : " # ", note);
     }
 
     std::string Calls(const BoundClass& boundClass) const {
@@ -58,7 +75,7 @@ private:
             if (member.kind != BoundMember::kMethod && member.kind != BoundMember::kFunction) continue;
             if (member.name.starts_with("__")) continue;
             for (const auto& overload : member.overloads) {
-                text += '\n';
+                text += '\n' + Comment(overload->doc);
                 std::vector<std::string> names;
                 const Named* named = overload->names.data();
                 for (const std::string& parameter : Parameters(*overload, " ")) {

@@ -30,6 +30,15 @@ inline Named Unlimited(const char* name, Value fallback = {}) {
     return named;
 }
 
+/// What a bound class or member does, in a sentence or a few, for the script reference: units, index base, defaults,
+/// and when a callback runs and with what.
+struct Doc {
+    Doc() = default;
+    Doc(const char* description) : text(description) {}
+
+    const char* text = nullptr;
+};
+
 /// A type as the script reference writes it. A class stands as its C++ name, which the reference looks up.
 struct ScriptType {
     enum class Form { Plain, Class, Optional, Array, Table, Function, Union, Several };
@@ -132,6 +141,7 @@ public:
     uint64_t infiniteArguments = 0;  ///< Bit i: argument i, counted as the stack counts, may be infinite.
     uint64_t numberArguments = 0;    ///< Bit i: argument i is of a type that `Named::infinite` may mark.
     bool returnsHostList = false;    ///< Its result is a list that reaches scripts as a host list of its own.
+    const char* doc = nullptr;       ///< What it does, for the script reference; see `ClassBinder::Doc`.
 };
 
 namespace detail {
