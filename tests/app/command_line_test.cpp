@@ -34,7 +34,7 @@ TEST_F(CommandLine, TheExitStatusSaysHowItEnded) {
                  {"Looper.Add('update', function() print(Time.time) end)",
                   {"--frames", "3", "--step", "0.5"},
                   0,
-                  "\n1\n1.5\nlua"},
+                  "\n1\n1.5\ninfo: lua Close"},
                  {"Looper.Add('update', function() error('on') end)", {"--frames", "3"}, 0, "error: Main.lua:1: on"},
                  {"App.Quit(7)", {}, 7, "lua Close"},
                  {"LuaManager.Instance:Close() print('still running')", {"--frames", "3"}, 0, "still running"},
@@ -52,9 +52,30 @@ TEST_F(CommandLine, TheExitStatusSaysHowItEnded) {
     }
 }
 
+TEST_F(CommandLine, StandardOutputIsTheGames) {
+    const char* main = "print('a', nil) io.write('b\\n') print('')";
+    for (const char* level : {"info", "none"}) {
+        harness::Process host(Command(main, {"--frames", "2", "--log-level", level}));
+        EXPECT_EQ(host.ReadAll(), "a\tnil\nb\n\n") << level;
+        EXPECT_EQ(host.Wait(), 0);
+    }
+    const struct {
+        const char* level;
+        bool info, error;
+    } cases[] = {{"info", true, true}, {"warning", false, true}, {"error", false, true}, {"none", false, false}};
+    for (const auto& each : cases) {
+        const harness::Outcome outcome = Play("error('raised')", {"--frames", "2", "--log-level", each.level});
+        EXPECT_EQ(outcome.output.find("info: LuaManager Awake") != std::string::npos, each.info) << each.level;
+        EXPECT_EQ(
+            outcome.output.find("error: the scripts could not be started: Main.lua:1: raised") != std::string::npos,
+            each.error)
+            << each.level;
+    }
+}
+
 TEST_F(CommandLine, ASignalEndsItCleanly) {
     for (int signal : {SIGINT, SIGTERM}) {
-        harness::Process host(Command("print('ready')", {}));
+        harness::Process host(Command("print('ready')", {}), true);
         while (host.ReadLine() != "ready") {
         }
         host.Signal(signal);
