@@ -214,10 +214,10 @@ MeshRenderer = {}
 RenderTexture = {}
 
 ---@class Renderer : Component
----@field sharedMaterials (Material?)[]
+---@field sharedMaterials HostList<Material?>
 ---@field sharedMaterial Material?
 ---@field material Material?
----@field materials (Material?)[] # read-only
+---@field materials HostList<Material?> # read-only
 ---@field sortingLayerName string
 ---@field sortingOrder integer
 ---@field lightmapIndex integer
@@ -248,7 +248,7 @@ function Shader.Find(name) end
 
 ---@class SkinnedMeshRenderer : Renderer
 ---@field sharedMesh Mesh?
----@field bones (Transform?)[]
+---@field bones HostList<Transform?>
 ---@field lightProbeUsage integer
 SkinnedMeshRenderer = {}
 

@@ -203,7 +203,7 @@ function Tween:WaitForEnd() end
 Tweens = {}
 
 ---@param idOrTarget any
----@return (Tween?)[] # a host list
+---@return HostList<Tween?>
 function Tweens.Find(idOrTarget) end
 
 ---@param idOrTarget any

@@ -2,7 +2,7 @@
 -- Written by mirelake-api; do not edit.
 
 ---@class Button : Selectable
----@field onClick Event # read-only
+---@field onClick Event<fun()> # read-only
 Button = {}
 
 ---@class Canvas : Component
@@ -47,9 +47,9 @@ function ContentType.IntToEnum(value) end
 ---@class Dropdown : Selectable
 ---@field value integer
 ---@field isOpen boolean # read-only
----@field options string[]
+---@field options HostList<string>
 ---@field captionText Label?
----@field onValueChanged Event # read-only
+---@field onValueChanged Event<fun(a: integer)> # read-only
 Dropdown = {}
 
 function Dropdown:RefreshShownValue() end
@@ -63,7 +63,7 @@ function Dropdown:Hide() end
 EventSystem = {}
 
 ---@param screenPoint Vec2
----@return (SceneObject?)[] # a host list
+---@return HostList<SceneObject?>
 function EventSystem.RaycastAll(screenPoint) end
 
 ---@enum FillMethod
@@ -252,7 +252,7 @@ RichText = {}
 ---@field scrollSensitivity number
 ---@field velocity Vec2
 ---@field normalizedPosition Vec2
----@field onValueChanged Event # read-only
+---@field onValueChanged Event<fun(a: Vec2)> # read-only
 ScrollRect = {}
 
 function ScrollRect:StopMovement() end
@@ -294,11 +294,11 @@ Text = {}
 ---@field isFocused boolean # read-only
 ---@field textComponent Label?
 ---@field placeholder Graphic?
----@field onValueChanged Event # read-only
----@field onSubmit Event # read-only
----@field onEndEdit Event # read-only
----@field onSelect Event # read-only
----@field onDeselect Event # read-only
+---@field onValueChanged Event<fun(a: string)> # read-only
+---@field onSubmit Event<fun(a: string)> # read-only
+---@field onEndEdit Event<fun(a: string)> # read-only
+---@field onSelect Event<fun()> # read-only
+---@field onDeselect Event<fun()> # read-only
 ---@field contentType ContentType
 ---@field characterLimit integer
 ---@field multiLine boolean
@@ -312,7 +312,7 @@ function TextField:Deactivate() end
 ---@field isOn boolean
 ---@field graphic Graphic?
 ---@field group ToggleGroup?
----@field onValueChanged Event # read-only
+---@field onValueChanged Event<fun(a: boolean)> # read-only
 Toggle = {}
 
 ---@param on boolean

@@ -84,24 +84,22 @@ function E_NetState.IntToEnum(value) end
 ---@class MsgData : HostObject
 ---@overload fun(): MsgData
 ---@field msgId integer
----@field listType integer[]
----@field listLen integer[]
+---@field listType HostList<integer>
+---@field listLen HostList<integer>
 MsgData = {}
 
 ---@class MsgData_Config : HostObject
 ---@overload fun(): MsgData_Config
----@field listMsgData (MsgData?)[]
+---@field listMsgData HostList<MsgData?>
 MsgData_Config = {}
 
 ---@class NetWork : Component
 ---@field _Instance NetWork? # class-wide
 ---@field lifecyclelogURL string
----@field cacheMsgList any[][]
+---@field cacheMsgList HostList<any[]>
 ---@field progress number
----@field BytesSent number # class-wide
----@field BytesSent number
----@field BytesReceived number # class-wide
----@field BytesReceived number
+---@field BytesSent number # and class-wide
+---@field BytesReceived number # and class-wide
 NetWork = {}
 
 ---@return NetWork?
@@ -165,7 +163,7 @@ GameHost.Protocal = Protocal
 
 ---@class VorlaWebSocket : HostObject
 ---@overload fun(): VorlaWebSocket
----@field msgList string[]
+---@field msgList HostList<string>
 VorlaWebSocket = {}
 
 ---@param url string

@@ -147,7 +147,7 @@ function MoveType.IntToEnum(value) end
 ---@class PathTransition : TweenTransition
 ---@overload fun(): PathTransition
 ---@field target Transform?
----@field path Vec3[]
+---@field path HostList<Vec3>
 ---@field pathType PathType
 ---@field pathMode PathMode
 ---@field resolution integer
@@ -224,8 +224,8 @@ UIFramework.Transition.StretchTransitionMono = StretchTransitionMono
 ---@field length number # read-only
 ---@field isPlaying boolean # read-only
 ---@field finished boolean # read-only
----@field onStart Event?
----@field onComplete Event?
+---@field onStart Event<fun()>?
+---@field onComplete Event<fun()>?
 Transition = {}
 UIFramework.Transition.Transition = Transition
 
@@ -244,7 +244,7 @@ function Transition:Stop(finish) end
 function Transition:ResetState() end
 
 ---@class TransitionCombiner : MonoTransition
----@field transitionList table[]
+---@field transitionList HostList<table>
 TransitionCombiner = {}
 UIFramework.Transition.TransitionCombiner = TransitionCombiner
 

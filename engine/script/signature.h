@@ -41,7 +41,8 @@ struct Doc {
 
 /// A type as the script reference writes it. A class stands as its C++ name, which the reference looks up.
 struct ScriptType {
-    enum class Form { Plain, Class, Optional, Array, Table, Function, Union, Several };
+    /// An `Event` has the types of what it passes as its parts.
+    enum class Form { Plain, Class, Optional, Array, Table, Function, Union, Several, Event };
 
     Form form;
     const char* name = nullptr;
@@ -68,6 +69,10 @@ template <class... Ts>
 constexpr ScriptType TypeOfTemplate(const std::variant<Ts...>*) {
     return {ScriptType::Form::Union, nullptr, nullptr, kTypesOf<Ts...>};
 }
+template <class... Args>
+constexpr ScriptType TypeOfTemplate(const Event<Args...>*) {
+    return {ScriptType::Form::Event, nullptr, nullptr, kTypesOf<Args...>};
+}
 template <class... Ts>
 constexpr ScriptType TypeOfTemplate(const std::tuple<Ts...>*) {
     return {ScriptType::Form::Several, nullptr, nullptr, kTypesOf<Ts...>};
@@ -88,7 +93,6 @@ constexpr const char* PlainTypeName() {
     if constexpr (std::is_same_v<T, Quat>) return "Quat";
     if constexpr (std::is_same_v<T, Color>) return "Color";
     if constexpr (std::is_same_v<T, Rect>) return "Rect";
-    if constexpr (std::is_base_of_v<EventBase, T>) return "Event";
     if constexpr (std::is_same_v<T, Routine>) return "HostRoutine";
     return nullptr;
 }
@@ -100,6 +104,8 @@ constexpr ScriptType TypeOf() {
         return {Class, "integer", &typeid(T)};
     } else if constexpr (PlainTypeName<T>() != nullptr) {
         return {Plain, PlainTypeName<T>()};
+    } else if constexpr (requires(const T* type) { TypeOfTemplate(type); }) {
+        return TypeOfTemplate(static_cast<const T*>(nullptr));
     } else if constexpr (std::is_polymorphic_v<T>) {
         return {Class, "userdata", &typeid(T)};
     } else if constexpr (std::is_pointer_v<T>) {
@@ -108,8 +114,6 @@ constexpr ScriptType TypeOf() {
         return {Optional, nullptr, nullptr, kTypesOf<typename T::Target>};
     } else if constexpr (kIsA<T, std::optional>) {
         return {Optional, nullptr, nullptr, kTypesOf<typename T::value_type>};
-    } else if constexpr (requires(const T* type) { TypeOfTemplate(type); }) {
-        return TypeOfTemplate(static_cast<const T*>(nullptr));
     } else if constexpr (MapLike<T>) {
         return {Table, nullptr, nullptr, kTypesOf<typename T::key_type, typename T::mapped_type>};
     } else if constexpr (kIsA<T, std::vector> || kIsArray<T>) {
@@ -237,7 +241,10 @@ requires std::is_class_v<Lambda> Overload* MakeOverload(Lambda lambda) { return 
 template <class Owner, class T, class Pointer, bool writes>
 class FieldAccess final : public Overload {
 public:
-    explicit FieldAccess(Pointer field) : field_(field) { resultType = kTypeOf<T>; }
+    explicit FieldAccess(Pointer field) : field_(field) {
+        resultType = kTypeOf<T>;
+        returnsHostList = kIsA<T, std::vector>;  // as `Stack::PushField` shows it
+    }
 
     bool Fits(const Stack&) const override { return true; }
 
