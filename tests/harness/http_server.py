@@ -7,6 +7,7 @@ import http.server
 import json
 import os
 import pathlib
+import select
 import socket
 import ssl
 import struct
@@ -72,7 +73,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if fault != "unsized":
             self.send_header("Content-Length", len(body))
         self.end_headers()
-        self.close_connection = fault in ("cut", "unsized")
+        # "close" hangs up after the answer without saying so, as HTTP/1.1 allows.
+        self.close_connection = fault in ("cut", "unsized", "close")
         if self.command == "HEAD":
             return
         half = len(body) // 2
@@ -81,6 +83,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.wait_for_release()
         if fault != "cut":
             self.wfile.write(memoryview(body)[half:])
+        if fault == "close":
+            time.sleep(0.02)
 
     def wait_for_release(self):
         while not (folder / "released").exists():
