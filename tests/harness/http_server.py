@@ -7,7 +7,6 @@ import http.server
 import json
 import os
 import pathlib
-import select
 import socket
 import ssl
 import struct
@@ -73,7 +72,6 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if fault != "unsized":
             self.send_header("Content-Length", len(body))
         self.end_headers()
-        # "close" hangs up after the answer without saying so, as HTTP/1.1 allows.
         self.close_connection = fault in ("cut", "unsized", "close")
         if self.command == "HEAD":
             return
@@ -83,7 +81,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.wait_for_release()
         if fault != "cut":
             self.wfile.write(memoryview(body)[half:])
-        if fault == "close":
+        if fault == "close":  # Long enough for the next request on this connection to be under way.
             time.sleep(0.02)
 
     def wait_for_release(self):
