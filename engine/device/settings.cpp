@@ -73,14 +73,14 @@ private:
                 OpenFile();
             } catch (const DamagedError& error) {
                 LogError("{}; it is kept as {}.damaged, and the settings start empty", error.what(), path_);
-                connection_.reset();
+                Disconnect();
                 for (const char* side : {"", "-wal"})
                     std::rename((path_ + side).c_str(), (path_ + ".damaged" + side).c_str());
                 OpenFile();
             }
             return true;
         } catch (const Error& error) {
-            connection_.reset();
+            Disconnect();
             Warn(error);
             return false;
         }
@@ -103,6 +103,14 @@ private:
             "CREATE TABLE IF NOT EXISTS settings (key BLOB PRIMARY KEY, value) WITHOUT ROWID;"
             "PRAGMA synchronous = NORMAL");
         Load();
+        insert_ = Prepare("INSERT OR REPLACE INTO settings VALUES (?, ?)");
+        remove_ = Prepare("DELETE FROM settings WHERE key = ?");
+    }
+
+    void Disconnect() {
+        insert_.reset();
+        remove_.reset();
+        connection_.reset();
     }
 
     /// Without a write-ahead log, which cannot be set up without room for it, the file can be read as it was left.
@@ -141,20 +149,19 @@ private:
     bool Write() {
         if (unwritten_.empty()) return true;
         if (!connection_ && !Open()) return false;
+        const bool several = unwritten_.size() > 1;
         try {
-            Execute("BEGIN");
-            const Statement insert = Prepare("INSERT OR REPLACE INTO settings VALUES (?, ?)");
-            const Statement remove = Prepare("DELETE FROM settings WHERE key = ?");
+            if (several) Execute("BEGIN");
             for (const auto& [key, value] : unwritten_) {
-                const Statement& statement = value ? insert : remove;
+                const Statement& statement = value ? insert_ : remove_;
                 Bind(statement, 1, key);
-                if (value) BindValue(insert, *value);
+                if (value) BindValue(insert_, *value);
                 Check(sqlite3_step(statement.get()));
                 sqlite3_reset(statement.get());
             }
-            Execute("COMMIT");
+            if (several) Execute("COMMIT");
         } catch (const Error& error) {
-            sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
+            if (several) sqlite3_exec(connection_.get(), "ROLLBACK", nullptr, nullptr, nullptr);
             Warn(error);
             return false;
         }
@@ -201,6 +208,7 @@ private:
 
     std::string path_;
     std::unique_ptr<sqlite3, decltype(&sqlite3_close)> connection_{nullptr, &sqlite3_close};
+    Statement insert_{nullptr, &sqlite3_finalize}, remove_{nullptr, &sqlite3_finalize};
     std::map<std::string, Stored, std::less<>> values_;
     std::map<std::string, std::optional<Stored>> unwritten_;  ///< Deleted ones are empty.
     bool warned_ = false;
