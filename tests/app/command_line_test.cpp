@@ -107,6 +107,19 @@ TEST_F(CommandLine, SettingsSurviveAKillAndAreTheOwnersOnly) {
                 testing::AllOf(HasSubstr("settings.sqlite.damaged"), HasSubstr("0\t0\t0\t9\tfalse")));
 }
 
+TEST_F(CommandLine, AFullDiskDoesNotStopTheGame) {
+    harness::SmallFileSystem disk;
+    if (!disk.Refusal().empty()) GTEST_SKIP() << "no full disk can be made here: " << disk.Refusal();
+    disk.Fill();
+    std::vector<std::string> command =
+        Command("Settings.SetInt('a', 1) print('played', Settings.GetInt('a'))", {"--frames", "3"});
+    command[3] = disk.Path();
+    const harness::Outcome outcome = harness::RunProgram(command);
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, HasSubstr("played\t1"));
+    EXPECT_EQ(outcome.output.find("kept in memory"), outcome.output.rfind("kept in memory")) << outcome.output;
+}
+
 TEST_F(CommandLine, FolderRootsFollowThePlatform) {
     const std::string here = std::filesystem::current_path(), g = game.Path(), d = data.Path();
     const std::pair<const char*, std::string> cases[] = {

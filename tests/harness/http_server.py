@@ -72,7 +72,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if fault != "unsized":
             self.send_header("Content-Length", len(body))
         self.end_headers()
-        self.close_connection = fault in ("cut", "unsized")
+        self.close_connection = fault in ("cut", "unsized", "close")
         if self.command == "HEAD":
             return
         half = len(body) // 2
@@ -81,6 +81,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.wait_for_release()
         if fault != "cut":
             self.wfile.write(memoryview(body)[half:])
+        if fault == "close":  # Long enough for the next request on this connection to be under way.
+            time.sleep(0.02)
 
     def wait_for_release(self):
         while not (folder / "released").exists():
