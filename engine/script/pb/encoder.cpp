@@ -29,8 +29,9 @@ public:
 
     /// The table at `index`, all its fields that the type knows.
     void Message(const Type& type, int index, std::string& out, int depth) {
-        if (depth > kMaxDepth) throw ScriptError{0, "stack overflow (message nested too deep)"};
+        CheckDepth(depth);
         if (!lua_checkstack(lua_, 6)) throw ScriptError{0, "stack overflow"};
+        const Nesting nesting(depth);
         if (context_.options.encodeOrder) {
             // Visited by number, and read with normal indexing, so that equal data gives equal bytes.
             for (size_t i = 0; i < type.sorted.size(); ++i) {
@@ -61,6 +62,10 @@ public:
         if (field.repeated) return Repeated(owner, field, kind, index, out, depth);
         const bool omitZero = !context_.options.encodeDefaultValues && owner.proto3 && field.oneof < 0;
         Single(field, kind, index, out, depth, omitZero);
+    }
+
+    static void CheckDepth(int depth) {
+        if (depth > kMaxDepth) throw ScriptError{0, "stack overflow (message nested too deep)"};
     }
 
 private:
@@ -181,7 +186,9 @@ private:
         switch (kind) {
             case Kind::Double:
             case Kind::Float: {
-                if (!lua_isnumber(lua_, index)) Expected(field, "number expected for field '{}', got {}", index);
+                if (!lua_isnumber(lua_, index)) {
+                    Expected(field, "number/'#number' expected for field '{}', got {}", index);
+                }
                 const double number = lua_tonumber(lua_, index);
                 scalar.bits =
                     kind == Kind::Float ? std::bit_cast<uint32_t>(float(number)) : std::bit_cast<uint64_t>(number);
@@ -267,6 +274,9 @@ private:
 
 void EncodeMessage(Context& context, const Type& type, int index, std::string& out, bool withHook) {
     lua_State* lua = context.lua;
+    const int depth = tCallDepth;
+    Encoder::CheckDepth(depth);
+    const Nesting nesting(depth);
     if (withHook && context.encodeHooks && context.PushHook(context.encodeHooks, type)) {
         lua_pushvalue(lua, index);
         if (lua_pcall(lua, 1, 1, 0) != 0) throw ScriptError{ScriptError::kLuaValue, {}};
@@ -279,11 +289,14 @@ void EncodeMessage(Context& context, const Type& type, int index, std::string& o
             }
         }
     }
-    Encoder(context).Message(type, index, out, 0);
+    Encoder(context).Message(type, index, out, depth);
 }
 
 void EncodeField(Context& context, const Type& owner, const Field& field, int index, std::string& out) {
-    Encoder(context).Value(owner, field, index, out, 0);
+    const int depth = tCallDepth;
+    Encoder::CheckDepth(depth);
+    const Nesting nesting(depth);
+    Encoder(context).Value(owner, field, index, out, depth);
 }
 
 }  // namespace engine::pb
