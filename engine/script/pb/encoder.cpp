@@ -80,16 +80,19 @@ public:
 
 private:
     char* Room(size_t size) {
-        if (out_.size() - size_ < size) out_.resize(std::max({size_ + size, 2 * out_.size(), size_t(256)}));
+        if (out_.size() - size_ < size) [[unlikely]]
+            Grow(size);
         return out_.data() + size_;
     }
+
+    [[gnu::noinline]] void Grow(size_t size) { out_.resize(std::max({size_ + size, 2 * out_.size(), size_t(256)})); }
 
     std::string& out_;
     size_t size_;
 };
 
 /// Writes the bits of a scalar by its wire type.
-void WriteBits(uint32_t wire, uint64_t bits, Output& out) {
+inline void WriteBits(uint32_t wire, uint64_t bits, Output& out) {
     switch (wire) {
         case k64Bit: out.Fixed64(bits); break;
         case k32Bit: out.Fixed32(uint32_t(bits)); break;
