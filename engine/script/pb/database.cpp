@@ -49,31 +49,6 @@ uint64_t Type::NameHash(std::string_view name) {
     return hash ^ hash >> 29;
 }
 
-namespace {
-
-template <class Word>
-Word Load(const char* at) {
-    Word word;
-    std::memcpy(&word, at, sizeof word);
-    return word;
-}
-
-/// Whether two names are equal; most are short enough for two words of each, which may overlap.
-bool SameName(std::string_view a, std::string_view b) {
-    const size_t size = a.size();
-    if (size != b.size()) return false;
-    const char *x = a.data(), *y = b.data();
-    if (size >= 8 && size <= 16) {
-        return Load<uint64_t>(x) == Load<uint64_t>(y) && Load<uint64_t>(x + size - 8) == Load<uint64_t>(y + size - 8);
-    }
-    if (size >= 4 && size < 8) {
-        return Load<uint32_t>(x) == Load<uint32_t>(y) && Load<uint32_t>(x + size - 4) == Load<uint32_t>(y + size - 4);
-    }
-    return std::memcmp(x, y, size) == 0;
-}
-
-}  // namespace
-
 const Field* Type::FindByName(std::string_view key) const {
     if (names_.empty()) return nullptr;
     const size_t mask = names_.size() - 1;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -56,6 +57,39 @@ constexpr uint32_t WireOf(Kind kind) {
         case Kind::Unknown: return kNoWireType;
         default: return 0;  // varint
     }
+}
+
+namespace detail {
+
+template <class Word>
+Word Load(const char* at) {
+    Word word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+}  // namespace detail
+
+/// Whether two names are equal; most are short enough for two words of each, which may overlap.
+inline bool SameName(std::string_view a, std::string_view b) {
+    const size_t size = a.size();
+    if (size != b.size()) return false;
+    const char *x = a.data(), *y = b.data();
+    if (size >= 8 && size <= 16) {
+        return detail::Load<uint64_t>(x) == detail::Load<uint64_t>(y) &&
+               detail::Load<uint64_t>(x + size - 8) == detail::Load<uint64_t>(y + size - 8);
+    }
+    if (size >= 4 && size < 8) {
+        return detail::Load<uint32_t>(x) == detail::Load<uint32_t>(y) &&
+               detail::Load<uint32_t>(x + size - 4) == detail::Load<uint32_t>(y + size - 4);
+    }
+    if (size < 4) {
+        for (size_t i = 0; i < size; ++i) {
+            if (x[i] != y[i]) return false;
+        }
+        return true;
+    }
+    return std::memcmp(x, y, size) == 0;
 }
 
 struct Type;

@@ -144,7 +144,7 @@ public:
             if (lua_type(lua_, base + 1) == LUA_TSTRING) {
                 size_t size;
                 const char* name = lua_tolstring(lua_, base + 1, &size);
-                if (const Field* field = type.FindByName({name, size})) Value(type, *field, base + 2, out, depth);
+                if (const Field* field = Find(type, {name, size})) Value(type, *field, base + 2, out, depth);
             }
             lua_settop(lua_, base + 1);
         }
@@ -268,11 +268,28 @@ private:
         }
     }
 
+    /// The field of `type` named `name`, which is a key of a table. The tables of one call mostly share their keys,
+    /// which are the same strings of the VM, so the fields that their texts found are kept by where the texts are.
+    /// A text found there is still compared, since one that the VM freed may be where another is now, and what was
+    /// found before Lua code last ran is not used, since that code may have changed the type.
+    const Field* Find(const Type& type, std::string_view name) {
+        const auto at = reinterpret_cast<uintptr_t>(name.data());
+        Found& found = found_[(at >> 4 ^ at >> 10 ^ reinterpret_cast<uintptr_t>(&type) >> 6) % std::size(found_)];
+        if (found.name == name.data() && found.type == &type && found.calls == calls_ &&
+            SameName(found.field->name, name)) {
+            return found.field;
+        }
+        const Field* field = type.FindByName(name);
+        if (field) found = {name.data(), &type, field, calls_};
+        return field;
+    }
+
     /// The value at `index` after the hook of the field's type, if hooks are on and it has one: then the hook's
     /// non-nil result is pushed and its index returned.
     int Hooked(const Field& field, int index) {
         if (!context_.encodeHooks || !field.type || !context_.PushHook(context_.encodeHooks, *field.type)) return index;
         lua_pushvalue(lua_, index);
+        ++calls_;
         if (lua_pcall(lua_, 1, 1, 0) != 0) throw ScriptError{ScriptError::kLuaValue, {}};
         if (!lua_isnil(lua_, -1)) return lua_gettop(lua_);
         lua_pop(lua_, 1);
@@ -319,10 +336,16 @@ private:
         const double number = lua_tonumberx(lua_, index, &isNumber);
         if (isNumber) return NumberBits(kind, number);
         uint64_t bits = 0;
-        if (kind == Kind::Double || kind == Kind::Float || ReadInteger(lua_, index, bits) != IntegerRead::Ok) {
+        if (kind == Kind::Double || kind == Kind::Float || ReadOther(index, bits) != IntegerRead::Ok) {
             Expected(field, "number/'#number' expected for field '{}', got {}", index);
         }
         return IntegerBits(kind, bits);
+    }
+
+    /// An integer from what is no number: a text, or a 64-bit integer of LuaJIT, which Lua code reads.
+    IntegerRead ReadOther(int index, uint64_t& bits) {
+        ++calls_;
+        return ReadInteger(lua_, index, bits);
     }
 
     uint64_t EnumBits(const Field& field, int index) {
@@ -340,7 +363,9 @@ private:
             return bits;
         }
         // Numbers, and the 64-bit integers of LuaJIT.
-        switch (ReadInteger(lua_, index, bits)) {
+        int isNumber = 0;
+        const double number = lua_tonumberx(lua_, index, &isNumber);
+        switch (isNumber ? NumberToInteger(number, bits) : ReadOther(index, bits)) {
             case IntegerRead::Ok: break;
             case IntegerRead::TooLarge: throw ScriptError{0, kNoIntegerRepresentation};
             case IntegerRead::NotInteger: Expected(field, "number/string expected at enum field '{}', got {}", index);
@@ -353,8 +378,18 @@ private:
         throw ScriptError{2, fmt::format(text, field.name, luaL_typename(lua_, index))};
     }
 
+    struct Found {
+        const char* name = nullptr;
+        const Type* type = nullptr;
+        const Field* field = nullptr;
+        uint32_t calls = 0;
+    };
+
     Context& context_;
     lua_State* lua_;
+    /// How many times Lua code may have run.
+    uint32_t calls_ = 0;
+    Found found_[32];
 };
 
 }  // namespace
