@@ -649,6 +649,16 @@ Test("what hooks and finalisers change while a message decodes leaves its decodi
     ExpectEqual({ ok, #decoded.list, decoded.list[3000].n }, { true, 3000, 3000 })
 end)
 
+Test("a field that a hook removes while a message encodes is left out from then on", function()
+    load("shrink.proto", 'syntax = "proto3"; message Shrink { int32 n = 1; repeated Shrink list = 2; }')
+    pb.encode_hook("Shrink", function(shrink) if shrink.n == 2 then pb.clear("Shrink", "n") end end)
+    with({ "enable_enchooks" }, function()
+        local bytes = pb.encode("Shrink", { list = { { n = 1 }, { n = 2 }, { n = 3 } } })
+        ExpectEqual(pb.tohex(bytes), "12 02 08 01 12 00 12 00")
+    end)
+    pb.encode_hook("Shrink", nil)
+end)
+
 Test("encode_order gives equal bytes for equal data", function()
     load("order.proto", 'syntax = "proto3"; message Order { int32 a = 3; int32 b = 1; string c = 2; }')
     with({ "encode_order" }, function()
