@@ -78,6 +78,7 @@ package.loaders = {
 -- Classes ------------------------------------------------------------------------------------------------------------
 
 local classes, inheritable = {}, {}
+local isNull -- HostObject's, which scripts know as the global IsNull
 
 local function unknown(className, key) return format("%s has no member %s", className, tostring(key)) end
 
@@ -109,7 +110,7 @@ local function objectMetatable(name, methods, getters, setters)
         end,
         __len = methods.__len,
         __tostring = function(object)
-            if IsNull(object) then return name .. " (destroyed)" end
+            if isNull(object) then return name .. " (destroyed)" end
             return getters.name and format("%s (%s)", name, getters.name(object)) or format("%s: %p", name, object)
         end,
         __gc = collectBox,
@@ -145,7 +146,10 @@ function layer.defineClass(name, space, baseName, methods, getters, setters, fun
     inheritable[name] = members
 
     -- Taken out of the root class before any other inherits it.
-    if name == "HostObject" then IsNull, functions.IsNull = functions.IsNull, nil end
+    if name == "HostObject" then
+        isNull, functions.IsNull = functions.IsNull, nil
+        rawset(globals, "IsNull", isNull)
+    end
 
     local class = { __name = name }
     for key, member in next, functions do class[key] = member end
