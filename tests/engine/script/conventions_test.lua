@@ -213,6 +213,7 @@ Test("endless recursion through the host is an error", function()
     local function spawn() Routine.Start(spawn) end
     spawn()
     ExpectLog("nested more than 100 deep", 1)
+    ExpectEqual(Testing.TakeLog("there is no script function"), 0, "a refused call is not a missing function")
 end)
 
 Test("routines start at once and wait on the frame", function()

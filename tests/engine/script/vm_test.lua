@@ -58,6 +58,16 @@ Test("a routine goes on after bound calls that ran scripts and failed", function
         for i = 1, 10 do ExpectEqual(results[i], 100200, name) end
     end
     Testing.TakeLog("there is no script")
+    Testing.TakeLog("a failing script")
+end)
+
+Test("a failing script that a caller catches is one line to it, and its traceback is logged", function()
+    for script, text in pairs({ Failing = "Failing.lua:1: a failing script", NoSuchScript = 'there is no script "NoSuchScript"' }) do
+        local ok, message = pcall(manager.LuaDoFile, manager, script)
+        ExpectEqual(ok, false)
+        assert(message:find("^vm_test.lua:%d+: LuaManager.LuaDoFile: " .. text:gsub("%p", "%%%0") .. "$"), message)
+        ExpectLog(text .. "\nstack traceback:", 1)
+    end
 end)
 
 Test("a failing finaliser is logged, and costs no routine its error", function()
