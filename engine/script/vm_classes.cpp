@@ -89,20 +89,18 @@ struct Dispatcher {
         Stack stack(state, vm);
         const Overload* overload = nullptr;
         const BoundMember& member = *target.member;
-        std::string traceback;
         try {
             overload = choose ? &Choose(state, stack, member) : target.first;
             if (const int results = overload->Call(stack); results != Stack::kYield) return results;
         } catch (const ScriptFailure& error) {
             // A script that the member ran failed: the caller hears what, and the log has where.
-            traceback = error.what();
+            LogError("{}", error.what());
             PushFailure(state, member, overload, stack.reading, error.Message().c_str());
             stack.reading = -1;
         } catch (const std::exception& error) {
             PushFailure(state, member, overload, stack.reading, error.what());
             stack.reading = -1;
         }
-        if (!traceback.empty()) LogError("{}", std::exchange(traceback, {}));
         // Both leave by unwinding, which must not begin inside the handler.
         if (stack.reading >= 0) return lua_yield(state, 0);
         // The VM takes the thread that a call enters as the running one, and a C function that returns puts its own
