@@ -25,7 +25,9 @@ end
 
 function layer.describeError(message)
     local printable, text = pcall(tostring, message)
-    return traceback(printable and type(text) == "string" and text or "an error without a message", 2)
+    -- Not a tail call, which would leave this function's level to the failing one, and the trace without it.
+    local described = traceback(printable and type(text) == "string" and text or "an error without a message", 2)
+    return described
 end
 
 function layer.lookup(dottedName)
