@@ -48,29 +48,38 @@ Test("an object is always the same value, and null once destroyed", function()
     ExpectEqual(tostring(object), "SceneObject (destroyed)")
 end)
 
-Test("an object is one value also to finalisers that find it while the host pushes it", function()
-    -- Not kept by the script, so that most finds make a new userdata, in a collector that steps often.
-    local names, found, current = {}, {}, nil
-    for i = 1, 300 do names[i] = SceneObject("found" .. i).name end
-    jit.off()
-    collectgarbage("setpause", 50)
-    collectgarbage("setstepmul", 1000)
-    local differ = 0
-    for i = 1, 6000 do
-        -- Its finaliser runs in a collection step, which may be the one that making the object's userdata takes.
-        getmetatable(newproxy(true)).__gc = function() found[#found + 1] = { current, SceneObject.Find(current) } end
-        current = names[i % #names + 1]
-        SceneObject.Find(current)
-        for _, pair in ipairs(found) do
-            if pair[2] ~= SceneObject.Find(pair[1]) then differ = differ + 1 end
-        end
-        found = {}
+Test("an object or a list is one value also to finalisers that read it while the host pushes it", function()
+    local names, holders = {}, {}
+    for i = 1, 300 do
+        names[i] = "found" .. i
+        holders[i] = SceneObject(names[i]):AddComponent("NetWork")
     end
-    collectgarbage("setpause", 200)
-    collectgarbage("setstepmul", 200)
-    jit.on()
-    for _, name in ipairs(names) do SceneObject.Destroy(SceneObject.Find(name)) end
-    ExpectEqual(differ, 0)
+    -- The script keeps no value, so that most reads make a new userdata, in a collector that steps often.
+    local function differences(read)
+        local found, current, differ = {}, nil, 0
+        jit.off()
+        collectgarbage("setpause", 50)
+        collectgarbage("setstepmul", 1000)
+        for i = 1, 6000 do
+            -- Its finaliser runs in a collection step, which may be the one that making a userdata takes.
+            getmetatable(newproxy(true)).__gc = function() found[#found + 1] = { current, read(current) } end
+            current = i % #holders + 1
+            local _ = read(current)
+            for _, seen in ipairs(found) do
+                if seen[2] ~= read(seen[1]) then differ = differ + 1 end
+            end
+            found = {}
+        end
+        collectgarbage("setpause", 200)
+        collectgarbage("setstepmul", 200)
+        collectgarbage()
+        jit.on()
+        return differ
+    end
+    local objects = differences(function(i) return SceneObject.Find(names[i]) end)
+    local lists = differences(function(i) return holders[i].cacheMsgList end)
+    for _, holder in ipairs(holders) do SceneObject.Destroy(holder.object) end
+    ExpectEqual({ objects = objects, lists = lists }, { objects = 0, lists = 0 })
 end)
 
 Test("printing an object and vector errors do not depend on globals that scripts change", function()
