@@ -178,7 +178,11 @@ Values Vm::Call(int functionSlot, std::span<const Value> arguments) {
             results = stack.GetValues(kHandler + 1);
         }
     });
-    if (failure) throw Error("{}", *failure);
+    if (failure) {
+        // The handler appends the traceback to the error's text.
+        const size_t traceback = failure->rfind("\nstack traceback:");
+        throw ScriptFailure(failure->substr(0, traceback), *failure);
+    }
     return results;
 }
 
