@@ -55,6 +55,7 @@ public:
             shape->calculateLocalInertia(1, inertia);
             btRigidBody::btRigidBodyConstructionInfo info(1, nullptr, shape.get(), inertia);
             info.m_startWorldTransform.setOrigin({place.x, place.y, place.z});
+            info.m_linearSleepingThreshold = info.m_angularSleepingThreshold = 0.1f;  // The host's.
             world_.addRigidBody(bodies_.emplace_back(std::make_unique<btRigidBody>(info)).get());
         }
     }

@@ -19,6 +19,9 @@ enum Group { kFixed = 1, kMoving = 2, kUnseen = 4, kKinematic = 8 };
 constexpr float kLongestRay = 1e8f;
 constexpr float kFastest = 1e4f;
 constexpr float kTouchingGap = 0.01f;
+// Below these speeds, in m/s and radians a second, for two seconds, a body falls asleep. The solver's own are so high
+// that a ball that rolls slowly would stop.
+constexpr float kSleepingSpeed = 0.1f, kSleepingTurn = 0.1f;
 
 btVector3 ToSolver(Vec3 v) { return {v.x, v.y, v.z}; }
 Vec3 FromSolver(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
@@ -65,6 +68,7 @@ struct Body : btRigidBody {
 
     explicit Body(RigidBody& component) : btRigidBody(1, nullptr, nullptr), owner(component) {
         setFlags(getFlags() | BT_DISABLE_WORLD_GRAVITY);
+        setSleepingThresholds(kSleepingSpeed, kSleepingTurn);
     }
 
     RigidBody& owner;
@@ -375,8 +379,9 @@ void Space3D::Solver::Assemble(Body& body) {
 // For a body that is awake. What scripts changed is passed on, and wakes it for longer.
 void Space3D::Solver::Prepare(Body& body, float seconds, Vec3 gravity) {
     const RigidBody& owner = body.owner;
-    const Vec3 position = owner.GetTransform().Position();
-    const Quat rotation = owner.GetTransform().Rotation();
+    const Transform& transform = owner.GetTransform();
+    const Vec3 position = transform.Parent() ? transform.Position() : transform.LocalPosition();
+    const Quat rotation = transform.Parent() ? transform.Rotation() : transform.LocalRotation();
     if (!CanBePlaced(position, rotation)) {
         if (body.isInWorld()) world.removeRigidBody(&body);
         return;
@@ -460,9 +465,9 @@ void Space3D::Solver::Hand() {
         const btQuaternion q = body.getOrientation();
         const Vec3 position = FromSolver(body.getCenterOfMassPosition());
         const Quat rotation(q.w(), q.x(), q.y(), q.z());
-        Transform& transform = body.owner.GetTransform();
-        if (position != body.leftPosition) transform.SetPosition(position);
-        if (rotation != body.leftRotation) transform.SetRotation(rotation);
+        if (position != body.leftPosition || rotation != body.leftRotation) {
+            body.owner.GetTransform().SetPositionAndRotation(position, rotation);
+        }
         body.leftPosition = position;
         body.leftRotation = rotation;
         body.owner.velocity_ = body.leftVelocity = FromSolver(body.getLinearVelocity());
@@ -616,6 +621,7 @@ void Space3D::Step(float seconds, Vec3 gravity) {
     collisions_.Advance(
         touching_,
         [&](TouchingPhase phase, const Touching<Collider>& touch) {
+            if (!ContactListener::Count()) return;
             TellCollision(phase, touch, solver_->OwnerOf(touch.a.Get()));
             TellCollision(phase, {touch.b, touch.a, touch.point, -touch.normal, -touch.relativeVelocity},
                           solver_->OwnerOf(touch.b.Get()));
@@ -624,6 +630,7 @@ void Space3D::Step(float seconds, Vec3 gravity) {
     overlaps_.Advance(
         overlaps,
         [&](TouchingPhase phase, const Touching<Collider>& touch) {
+            if (!ContactListener::Count()) return;
             TellOverlap(phase, touch.a.Get(), solver_->OwnerOf(touch.a.Get()), touch.b.Get());
             TellOverlap(phase, touch.b.Get(), solver_->OwnerOf(touch.b.Get()), touch.a.Get());
         },
