@@ -301,7 +301,10 @@ void Space3D::Solver::Withdraw(Solid& solid) {
 
 void Space3D::Solver::Reshape(const Handle<RigidBody>& owner) {
     if (!owner) return;
-    if (const auto found = bodyOf.find(owner.Get()); found != bodyOf.end()) found->second->reshape = true;
+    if (const auto found = bodyOf.find(owner.Get()); found != bodyOf.end()) {
+        found->second->reshape = true;
+        found->second->activate(true);
+    }
 }
 
 void Space3D::Solver::WakeAround(const btCollisionObject& object) {
