@@ -84,6 +84,7 @@ struct Body : btRigidBody {
     bool givenGravity = false, givenFreeze = false;
 
     bool reshape = true;  ///< Its colliders have changed.
+    bool touched = true;  ///< A script has set its velocity or moved its object.
     size_t slot = 0;      ///< In `Solver::order`.
 };
 
@@ -382,16 +383,21 @@ void Space3D::Solver::Assemble(Body& body) {
 // For a body that is awake. What scripts changed is passed on, and wakes it for longer.
 void Space3D::Solver::Prepare(Body& body, float seconds, Vec3 gravity) {
     const RigidBody& owner = body.owner;
-    const Transform& transform = owner.GetTransform();
-    const Vec3 position = transform.Parent() ? transform.Position() : transform.LocalPosition();
-    const Quat rotation = transform.Parent() ? transform.Rotation() : transform.LocalRotation();
+    const bool reshaped = body.reshape || !body.isInWorld() || body.isKinematicObject();
+    // Its object is where the solver left it, unless a script has moved it since.
+    Vec3 position = body.leftPosition;
+    Quat rotation = body.leftRotation;
+    if (std::exchange(body.touched, false) || reshaped || owner.IsKinematic()) {
+        const Transform& transform = owner.GetTransform();
+        position = transform.Parent() ? transform.Position() : transform.LocalPosition();
+        rotation = transform.Parent() ? transform.Rotation() : transform.LocalRotation();
+    }
     if (!CanBePlaced(position, rotation)) {
         if (body.isInWorld()) world.removeRigidBody(&body);
         return;
     }
-    if (body.owner.IsKinematic()) return PrepareKinematic(body, ToSolver(position, rotation));
+    if (owner.IsKinematic()) return PrepareKinematic(body, ToSolver(position, rotation));
 
-    const bool reshaped = body.reshape || !body.isInWorld() || body.isKinematicObject();
     const bool placed = reshaped || !IsNear(position, body.leftPosition) || !IsNear(rotation, body.leftRotation);
     const float mass = Limit(owner.mass, 1e-4f, 1e9f);
     const bool changed = placed || mass != body.givenMass || owner.freezeRotation != body.givenFreeze ||
@@ -469,7 +475,10 @@ void Space3D::Solver::Hand() {
         const Vec3 position = FromSolver(body.getCenterOfMassPosition());
         const Quat rotation(q.w(), q.x(), q.y(), q.z());
         if (position != body.leftPosition || rotation != body.leftRotation) {
-            body.owner.GetTransform().SetPositionAndRotation(position, rotation);
+            Transform& transform = body.owner.GetTransform();
+            transform.SetPositionAndRotation(position, rotation);
+            // A transform whose matrix is out of date hears no more of its parent's moves, which must wake the body.
+            if (transform.Parent()) transform.WorldMatrix();
         }
         body.leftPosition = position;
         body.leftRotation = rotation;
@@ -557,7 +566,9 @@ void Space3D::SetSimulated(RigidBody& component, bool simulated) {
 void Space3D::Wake(RigidBody& component) {
     if (syncing_) return;
     const auto found = solver_->bodyOf.find(&component);
-    if (found != solver_->bodyOf.end()) found->second->activate(true);
+    if (found == solver_->bodyOf.end()) return;
+    found->second->touched = true;
+    found->second->activate(true);
 }
 
 void Space3D::Refresh() {

@@ -136,13 +136,19 @@ Test("a body at rest sleeps without stays, wakes to what would move it, and ends
     ExpectEqual({ unpack(heard, before + 1) }, { "CollisionExit floor", "CollisionExit ball", "TriggerExit gate" })
 end)
 
-Test("a fixed collider that moves or goes wakes the bodies on it", function()
+Test("a fixed collider that moves or goes, or a parent that moves, wakes the bodies on it", function()
     local floor = object("floor", { 0, -0.5, 0 }, { type = "BoxCollider", size = { 20, 1, 20 } })
     local crate = object("crate", { 0, 0.5, 0 }, { type = "BoxCollider" }, { type = "RigidBody" })
+    local holder = Build { name = "holder", children = { { name = "held", position = { 3, 0.5, 0 },
+        components = { { type = "BoxCollider" }, { type = "RigidBody" } } } } }
     Routine.WaitSeconds(3)
+    holder.transform.position = Vec3(0, 1, 0)
+    Routine.WaitSeconds(1)
+    ExpectNear(holder.transform:Find("held").position.y, 0.5, 0.05, "the held one fell back")
     floor.transform.position = Vec3(0, -1.5, 0)
     Routine.WaitSeconds(1)
     ExpectNear(crate.transform.position.y, -0.5, 0.05, "it fell with the floor")
+    ExpectNear(Physics.Raycast(Vec3(0, 5, 0), Vec3(0, -1, 0)).distance, 5, 0.06, "a cast sees it where it went")
     Routine.WaitSeconds(3)
     floor:SetActive(false)
     Routine.WaitSeconds(0.5)
