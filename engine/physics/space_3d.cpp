@@ -263,7 +263,6 @@ void Space3D::Solver::Change(Collider& collider) {
 }
 
 void Space3D::Solver::Place(Collider& collider) {
-    collider.moved_ = false;
     Solid& solid = solids[&collider];
     const Transform& transform = collider.GetTransform();
     solid.collider = &collider;
@@ -335,7 +334,7 @@ void Space3D::Solver::Assemble(Body& body) {
     for (Collider* collider : body.owner.GetObject().GetComponentsInChildren<Collider>()) {
         const auto found = solids.find(collider);
         if (found == solids.end() || collider->IsTrigger()) continue;
-        // Moved with the body in the steps before, and not placed since.
+        // Moved with the body in the steps before, and maybe not placed since.
         if (collider->moved_) Place(*collider);
         if (found->second.group && found->second.body == &body.owner) members.push_back(&found->second);
     }
