@@ -148,7 +148,8 @@ int main() {
     peer.Add(Places(false));
     host.Step(kSettlingSteps);
     peer.Step(kSettlingSteps);
-    fmt::print("at rest: {} of {} peer boxes awake; the host's lie within {}\n", peer.Awake(), kBoxes, host.Spread().y);
+    fmt::print("at rest: {} of {} of the peer's boxes awake; the host's within {:.3g} m of one height\n", peer.Awake(),
+               kBoxes, host.Spread().y);
     std::vector<double> hostTimes, peerTimes;
     for (int round = 0; round < kRounds; ++round) {
         peerTimes.push_back(bench::Seconds([&] { peer.Step(kRestingSteps); }) / kRestingSteps);
