@@ -150,9 +150,11 @@ Test("a fixed collider that moves or goes, or a parent that moves, wakes the bod
     ExpectNear(crate.transform.position.y, -0.5, 0.05, "it fell with the floor")
     ExpectNear(Physics.Raycast(Vec3(0, 5, 0), Vec3(0, -1, 0)).distance, 5, 0.06, "a cast sees it where it went")
     Routine.WaitSeconds(3)
+    local heard = listen(crate)
     floor:SetActive(false)
     Routine.WaitSeconds(0.5)
     ExpectEqual(crate.transform.position.y < -1, true, "it falls with the floor gone")
+    ExpectEqual(heard, { "CollisionExit floor" })
 end)
 
 Test("a trigger reports what passes through, and may destroy it", function()
