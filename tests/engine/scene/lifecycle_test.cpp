@@ -124,7 +124,11 @@ TEST_F(Lifecycle, WaitersGoOnAtOnceInOrderHoweverLongTheChain) {
     // A small tree first: each waiter goes on, with those that wait for it, before the next waiter of the same run.
     std::vector<Ref<RoutineRun>> runs{a.StartRoutine(First())};
     for (int previous : {0, 1, 1, 0}) runs.push_back(a.StartRoutine(Link(runs[size_t(previous)], int(runs.size()))));
+#ifdef __SANITIZE_THREAD__
+    constexpr int kLength = 100'000;  // The thread checker's shadow of a million frames is more than its time allows.
+#else
     constexpr int kLength = 1'000'000;
+#endif
     while (runs.size() <= kLength) runs.push_back(a.StartRoutine(Link(runs.back(), int(runs.size()))));
     ended.reserve(runs.size());
     Step();
