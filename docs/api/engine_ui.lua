@@ -40,6 +40,7 @@ ContentType = {
     Password = 4,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value ContentType
 ---@return ContentType
 function ContentType.IntToEnum(value) end
@@ -73,6 +74,7 @@ FillMethod = {
     Radial360 = 4,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value FillMethod
 ---@return FillMethod
 function FillMethod.IntToEnum(value) end
@@ -84,6 +86,7 @@ FitMode = {
     PreferredSize = 2,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value FitMode
 ---@return FitMode
 function FitMode.IntToEnum(value) end
@@ -107,6 +110,7 @@ GridConstraint = {
     FixedRowCount = 2,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value GridConstraint
 ---@return GridConstraint
 function GridConstraint.IntToEnum(value) end
@@ -142,6 +146,7 @@ ImageType = {
     Filled = 3,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value ImageType
 ---@return ImageType
 function ImageType.IntToEnum(value) end
@@ -191,6 +196,7 @@ MovementType = {
     Clamped = 2,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value MovementType
 ---@return MovementType
 function MovementType.IntToEnum(value) end
@@ -225,6 +231,7 @@ RenderMode = {
     World = 2,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value RenderMode
 ---@return RenderMode
 function RenderMode.IntToEnum(value) end
@@ -277,6 +284,7 @@ SelectableTransition = {
     SpriteSwap = 2,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value SelectableTransition
 ---@return SelectableTransition
 function SelectableTransition.IntToEnum(value) end
@@ -335,6 +343,7 @@ ToneMode = {
     Negative = 3,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value ToneMode
 ---@return ToneMode
 function ToneMode.IntToEnum(value) end

@@ -77,6 +77,7 @@ E_NetState = {
     Close = 2,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value E_NetState
 ---@return E_NetState
 function E_NetState.IntToEnum(value) end

@@ -69,6 +69,7 @@ GradientType = {
     ThreeColor = 1,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value GradientType
 ---@return GradientType
 function GradientType.IntToEnum(value) end
@@ -446,6 +447,7 @@ e_Direction = {
 }
 CircularScrollView.e_Direction = e_Direction
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value e_Direction
 ---@return e_Direction
 function e_Direction.IntToEnum(value) end

@@ -44,6 +44,18 @@ local function offered()
     return classes
 end
 
+local kMarks = { ["class-wide"] = true, ["and class-wide"] = true, ["read-only"] = true }
+
+--- The marks that the writer puts before a field's description ("read-only", ...), and the description.
+local function marked(notes)
+    local marks = {}
+    for mark in ((notes:match("^(.-); ") or notes) .. ", "):gmatch("(.-), ") do
+        if not kMarks[mark] then return {}, notes end
+        marks[mark] = true
+    end
+    return marks, notes:match("^.-; (.*)$") or ""
+end
+
 --- What the annotations declare: classes with their bases, fields, calls and enum values, and global functions.
 local function declared()
     local classes, globals, aliases, class = {}, {}, {}, nil
@@ -67,12 +79,12 @@ local function declared()
             if key and class and class.enum then class.values[key] = tonumber(number) end
             local field, notes = line:match("^%-%-%-@field ([%w_]+) [^#]*#? ?(.*)")
             if field and class then
-                -- "and class-wide": on objects and on the class alike.
-                local both = notes:find("and class-wide", 1, true) ~= nil
+                local marks = marked(notes)
                 class.fields[field] = {
-                    classWide = notes:find("class-wide", 1, true) ~= nil,
-                    onObjects = both or not notes:find("class-wide", 1, true),
-                    readOnly = notes:find("read-only", 1, true) ~= nil,
+                    classWide = marks["class-wide"] or marks["and class-wide"] or false,
+                    -- "and class-wide": on objects and on the class alike.
+                    onObjects = marks["and class-wide"] or not marks["class-wide"],
+                    readOnly = marks["read-only"] or false,
                 }
             end
             if line:match("^%-%-%-@overload fun") and class then class.constructs = true end
@@ -177,4 +189,31 @@ Test("nothing that scripts reach is undeclared", function()
     end
     ExpectEqual(faults, {})
     ExpectEqual(type(IsNull), "function")
+end)
+
+Test("every declaration says what it does", function()
+    local undescribed = {}
+    local folder = Testing.SourcePath("docs/api")
+    for file in Process({ "ls", folder }):ReadAll():gmatch("[^\n]+") do
+        local described = false
+        for line in Testing.ReadFile(folder .. "/" .. file):gmatch("[^\n]*") do
+            local missing
+            if line == "" then
+                described = false
+            elseif line:match("^%-%-%- ") then
+                described = true
+            elseif line:match("^%-%-%-@class ") or line:match("^%-%-%-@enum ") then
+                missing = not described
+            elseif line:match("^%-%-%-@field ") then
+                local _, description = marked(line:match(" # (.*)$") or "")
+                missing = description == ""
+            elseif line:match("^%-%-%-@overload ") then
+                missing = not line:find(" # ", 1, true)
+            elseif line:match("^function ") then
+                missing, described = not described, false
+            end
+            if missing then undescribed[#undescribed + 1] = file .. ": " .. line end
+        end
+    end
+    ExpectEqual(undescribed, {})
 end)
