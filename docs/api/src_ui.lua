@@ -72,7 +72,8 @@ DigitalScroll = {}
 --- Shows `start` at once, waits `dTime` seconds, then counts to `target` over `sTime` seconds and ends on it
 --- exactly; with `sTime` 0 or less it goes there in one step. The number is shown whole, cut toward 0, through the
 --- format `nF`, in which "{0}" stands for it; "{0:N0}" groups thousands, and "{0:D3}" or "{0:000}" fills with zeros.
---- Another placeholder is an error. A count restarted while it runs keeps the time that it has waited.
+--- Another placeholder is an error. A count restarted while it runs keeps the time that it has waited. The count is
+--- kept in double precision, so a slow one does not stall.
 ---@param start number
 ---@param target number
 ---@param sTime number
@@ -108,7 +109,8 @@ function GradientType.IntToEnum(value) end
 
 --- Masks forbidden words with one star a character as the player types into the input fields on its object. The
 --- words are what the script function ConfigServers.GetBadWordsDatas() returns when the component is created (a list
---- of texts; empty ones are ignored); longer words are masked first.
+--- of texts; empty ones are ignored). Longer words are masked first, words of one length in the list's order. A
+--- missing script function is logged as an error, and nothing is masked.
 ---@class InputFieldTool : Component
 ---@field originText string # The text as typed, with the masked characters put back in the order they were masked; a star that the player types takes the next one while any are left. A word that comes twice in one change (a paste) is put back once.
 InputFieldTool = {}
@@ -187,8 +189,8 @@ function PEListener:OnDrag(eventData) end
 ---@field isMove boolean # Only scripts read it.
 ParentMenu = {}
 
---- Makes `count` copies of `rect` (0 to 1,000) under "childMenu" and hides them, marks the row folded and pressable,
---- and listens to its button at "imgBg/imgMap".
+--- Makes `count` copies of `rect` (0 to 1,000; an error when `rect` contains "childMenu") under "childMenu" and
+--- hides them, marks the row folded and pressable, and listens to its button at "imgBg/imgMap".
 ---@param rect UIRect
 ---@param count integer
 function ParentMenu:Init(rect, count) end
@@ -280,7 +282,9 @@ ToggleTool = {}
 
 --- Makes the scroll rectangle on its object a vertical list of items of different heights, such as a chat, of which
 --- only those in view hold an object. One callback fills an item: first on the template, to measure it, then on the
---- object that shows it. Indices count from 0. The rectangle scrolls vertically only, elastically.
+--- object that shows it. Indices count from 0. The rectangle scrolls vertically only, elastically; what is in view
+--- is found from where the content's top lies below the viewport's top, whatever the content's pivot. More than
+--- 10,000 items in view at once is an error.
 ---@class UIChatScrollView : Component
 ---@field itemTemplet UIRect? # The template, measured by the callback and copied for shown items. It is kept active, with its top left corner as pivot, just off the screen; one set here is prepared so at once.
 ---@field spacing number # The gap between items in units; default 0.
@@ -373,7 +377,8 @@ function UICircularScrollView:AddEndDrag(action) end
 ---@param initFuncItem (fun(a: SceneObject?))?
 function UICircularScrollView:SetInitFunc(initFuncItem) end
 
---- Whether `ShowList` places one new cell a frame, the first at once, rather than all at once.
+--- Whether `ShowList` places one new cell a frame, the first at once, rather than all at once. A new `ShowList`
+--- stops such a fill, and places anew the cells that it had not reached.
 ---@param isCoroutine boolean
 function UICircularScrollView:SetIsCoroutine(isCoroutine) end
 
@@ -383,10 +388,10 @@ function UICircularScrollView:SetNewItemFunc(newFunc) end
 
 --- Shows `num` cells (0 to 2,000,000): sizes the content, gives the objects of cells out of view back to the pool,
 --- and calls the fill callback with (the cell's object, its number from 1) for each cell in view, whose object is
---- named with its number. `initFunc` replaces the init callback (nil clears it); `m_ReIndex` is ignored. The same
---- count again keeps the scroll offset and fills the same objects. The view takes the scroll rectangle's
---- value-changed event over: other listeners are removed. Before `Init`, or with more than 10,000 cell objects, it
---- is an error.
+--- named with its number (a script that renames it makes the next fill an error). `initFunc` replaces the init
+--- callback (nil clears it); `m_ReIndex` is ignored. The same count again keeps the scroll offset and fills the same
+--- objects. The view takes the scroll rectangle's value-changed event over: other listeners are removed. Before
+--- `Init`, or with more than 10,000 cell objects, it is an error.
 ---@param num integer
 ---@param initFunc (fun(a: SceneObject?))?
 ---@param m_ReIndex integer?
@@ -473,7 +478,8 @@ function UIComponent:GetGameObject(objName) end
 ---@return Component?
 function UIComponent:GetComponent(objName, componentName) end
 
---- For each listed object in order, its component of the class named `componentName`; nil where it has none.
+--- For each listed object in order, its component of the class named `componentName`; nil where it has none or the
+--- entry is empty.
 ---@param componentName string
 ---@return HostList<Component?>
 function UIComponent:GetComponents(componentName) end
@@ -483,7 +489,8 @@ function UIComponent:GetComponents(componentName) end
 ---@param active boolean
 function UIComponent:SetActive(objName, active) end
 
---- Activates (`isToggle` true) or deactivates the listed object at `index`, counted from 0.
+--- Activates (`isToggle` true) or deactivates the listed object at `index`, counted from 0; an empty entry is left
+--- alone.
 ---@param isToggle boolean
 ---@param index integer
 function UIComponent:SetActiveByIndex(isToggle, index) end
@@ -585,14 +592,14 @@ function UIFoldableMenuScrollView:Init(callBack, doneCallBack) end
 
 --- Builds `num` parent rows (0 to 1,000; 20,000 child rows in all at most) from `parentRect`, one below the other,
 --- each folded with `intChildCount` child rows from `childRect`. A parent template without a `ParentMenu` or a
---- button at "imgBg/imgMap" is an error.
+--- button at "imgBg/imgMap", or one that contains the content, is an error.
 ---@param num integer
 function UIFoldableMenuScrollView:ShowList(num) end
 
 --- Unfolds or folds the row at `i`, counted from 0: in each step the rows below move one child row's height over
---- `delayTime` seconds, then 0.1 s pass. The row can be pressed again, and `_btnClickDoneCBFunc` is called, after
---- the first step (at once for a row without child rows); until then a press does nothing. An index outside the rows
---- is an error.
+--- `delayTime` seconds (by a distance, so that rows folding at once add up), then 0.1 s pass. The row can be pressed
+--- again, and `_btnClickDoneCBFunc` is called, after the first step (at once for a row without child rows); until
+--- then a press does nothing. An index outside the rows is an error.
 ---@param i integer
 ---@param delayTime number
 ---@param _btnClickDoneCBFunc (fun())?

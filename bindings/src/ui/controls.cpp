@@ -52,11 +52,13 @@ BINDINGS(lua) {
                 "The component of the class named `componentName` on the listed object `objName`, or nil.")
         .Method("GetComponents", &UIComponent::GetComponents, {"componentName"},
                 "For each listed object in order, its component of the class named `componentName`; nil where it has "
-                "none.")
+                "none or the entry is empty.")
         .Method("SetActive", &UIComponent::SetActive, {"objName", "active"},
                 "Activates or deactivates the listed object of that name.")
-        .Method("SetActiveByIndex", &UIComponent::SetActiveByIndex, {"isToggle", "index"},
-                "Activates (`isToggle` true) or deactivates the listed object at `index`, counted from 0.");
+        .Method(
+            "SetActiveByIndex", &UIComponent::SetActiveByIndex, {"isToggle", "index"},
+            "Activates (`isToggle` true) or deactivates the listed object at `index`, counted from 0; an empty entry "
+            "is left alone.");
 
     lua.Class<BtnSelect, Component>("BtnSelect",
                                     "A button with two looks, a normal and a selected object, of which one is active.")

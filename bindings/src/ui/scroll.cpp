@@ -56,7 +56,8 @@ BINDINGS(lua) {
                 "Called with each object that the view makes for a cell, once it is under the content and active; "
                 "and once with the template.")
         .Method("SetIsCoroutine", &View::SetIsCoroutine, {"isCoroutine"},
-                "Whether `ShowList` places one new cell a frame, the first at once, rather than all at once.")
+                "Whether `ShowList` places one new cell a frame, the first at once, rather than all at once. A new "
+                "`ShowList` stops such a fill, and places anew the cells that it had not reached.")
         .Method("SetNewItemFunc", &View::SetNewItemFunc, {"newFunc"},
                 "Makes the objects for cells, in place of copies of the template; it must return one, or the view "
                 "raises an error.")
@@ -66,7 +67,8 @@ BINDINGS(lua) {
             {"num", "initFunc", "m_ReIndex"},
             "Shows `num` cells (0 to 2,000,000): sizes the content, gives the objects of cells out of view back "
             "to the pool, and calls the fill callback with (the cell's object, its number from 1) for each cell "
-            "in view, whose object is named with its number. `initFunc` replaces the init callback (nil clears "
+            "in view, whose object is named with its number (a script that renames it makes the next fill an "
+            "error). `initFunc` replaces the init callback (nil clears "
             "it); `m_ReIndex` is ignored. The same count again keeps the scroll offset and fills the same "
             "objects. The view takes the scroll rectangle's value-changed event over: other listeners are "
             "removed. Before `Init`, or with more than 10,000 cell objects, it is an error.")
@@ -123,7 +125,8 @@ BINDINGS(lua) {
            "Makes the scroll rectangle on its object a vertical list of items of different heights, such as a chat, "
            "of which only those in view hold an object. One callback fills an item: first on the template, to measure "
            "it, then on the object that shows it. Indices count from 0. The rectangle scrolls vertically only, "
-           "elastically.")
+           "elastically; what is in view is found from where the content's top lies below the viewport's top, "
+           "whatever the content's pivot. More than 10,000 items in view at once is an error.")
         .Method("SetCount", &UIChatScrollView::SetCount, {"count"},
                 "Rebuilds the list with `count` items (0 to 100,000): measures each on the template, makes the content "
                 "as high as their heights and the spacings between them, and shows the bottom. Without a callback "
@@ -151,13 +154,15 @@ BINDINGS(lua) {
         .Method("Init", &Menu::Init, {"callBack", "doneCallBack"},
                 "Keeps the callbacks, and fades the template's image `ia` to clear over 1 s. `callBack` gets each new "
                 "parent row with its number, from 1; `doneCallBack` runs when `ShowList` has built the rows.")
-        .Method("ShowList", &Menu::ShowList, {"num"},
-                "Builds `num` parent rows (0 to 1,000; 20,000 child rows in all at most) from `parentRect`, one "
-                "below the other, each folded with `intChildCount` child rows from `childRect`. A parent template "
-                "without a `ParentMenu` or a button at \"imgBg/imgMap\" is an error.")
+        .Method(
+            "ShowList", &Menu::ShowList, {"num"},
+            "Builds `num` parent rows (0 to 1,000; 20,000 child rows in all at most) from `parentRect`, one "
+            "below the other, each folded with `intChildCount` child rows from `childRect`. A parent template "
+            "without a `ParentMenu` or a button at \"imgBg/imgMap\", or one that contains the content, is an error.")
         .Method("OnButtonClick", &Menu::OnButtonClick, {"i", "delayTime", "_btnClickDoneCBFunc"},
                 "Unfolds or folds the row at `i`, counted from 0: in each step the rows below move one child row's "
-                "height over `delayTime` seconds, then 0.1 s pass. The row can be pressed again, and "
+                "height over `delayTime` seconds (by a distance, so that rows folding at once add up), then 0.1 s "
+                "pass. The row can be pressed again, and "
                 "`_btnClickDoneCBFunc` is called, after the first step (at once for a row without child rows); until "
                 "then a press does nothing. An index outside the rows is an error.")
         .Field("intChildCount", &Menu::intChildCount, "The child rows of every parent row.")
@@ -169,7 +174,8 @@ BINDINGS(lua) {
                                      "A parent row of a foldable menu: shows and hides its child rows, below its "
                                      "child \"childMenu\", one a frame. The menu, or the scripts, keep its flags.")
         .Method("Init", &ParentMenu::Init, {"rect", "count"},
-                "Makes `count` copies of `rect` (0 to 1,000) under \"childMenu\" and hides them, marks the row folded "
+                "Makes `count` copies of `rect` (0 to 1,000; an error when `rect` contains \"childMenu\") under "
+                "\"childMenu\" and hides them, marks the row folded "
                 "and pressable, and listens to its button at \"imgBg/imgMap\".")
         .Method("OnButtonClick", &ParentMenu::OnButtonClick, {},
                 "When the row is pressable, hides the child rows if it is unfolded, else shows them; the flags stay.")

@@ -33,7 +33,8 @@ BINDINGS(lua) {
            "InputFieldTool",
            "Masks forbidden words with one star a character as the player types into the input fields on its object. "
            "The words are what the script function ConfigServers.GetBadWordsDatas() returns when the component is "
-           "created (a list of texts; empty ones are ignored); longer words are masked first.")
+           "created (a list of texts; empty ones are ignored). Longer words are masked first, words of one length in "
+           "the list's order. A missing script function is logged as an error, and nothing is masked.")
         .Field("originText", &InputFieldTool::originText,
                "The text as typed, with the masked characters put back in the order they were masked; a star that "
                "the player types takes the next one while any are left. A word that comes twice in one change (a "
@@ -56,5 +57,5 @@ BINDINGS(lua) {
                 "toward 0, through the format `nF`, in which \"{0}\" stands for it; \"{0:N0}\" groups thousands, and "
                 "\"{0:D3}\" or \"{0:000}\" fills with zeros. Another placeholder is an error. A count restarted while "
                 "it runs keeps "
-                "the time that it has waited.");
+                "the time that it has waited. The count is kept in double precision, so a slow one does not stall.");
 }
