@@ -4,8 +4,8 @@
 --- Plays `clip` on `anim`, from the end of the frame in which it is asked to; `length` is the clip's length (0
 --- without one). A pause sets the animator's speed to 0. At the clip's end the last pose is shown; `Stop(true)`
 --- jumps there too (the animator to the end of the state named like the clip), `Stop(false)` leaves the pose as it
---- is. `finished` reads false from the call of `Play`, and true after a stop; ending or stopping a play logs
---- "Destroy".
+--- is; a paused play that is stopped gives the animator its speed back. `finished` reads false from the call of
+--- `Play`, and true after a stop; ending or stopping a play logs "Destroy".
 ---@class AnimationTransitionMono : MonoTransition
 ---@field clip AnimationClip? # The clip that is played.
 ---@field anim Animator? # The animator that plays it.
@@ -171,7 +171,8 @@ UIFramework.Transition.MoveType = MoveType
 ---@return MoveType
 function MoveType.IntToEnum(value) end
 
---- Moves a transform along a path of points.
+--- Moves a transform along a path of points. Its `ResetState` rewinds the tween of the present play to its start,
+--- and leaves it paused there.
 ---@class PathTransition : TweenTransition
 ---@overload fun(): PathTransition # A record without a target, events or value records: give it the `onStart`, `onComplete` and value records of one from a template before it is played, or playing it is an error.
 ---@field target Transform? # The transform that is moved.
@@ -243,8 +244,8 @@ ScaleTransitionMono = {}
 UIFramework.Transition.ScaleTransitionMono = ScaleTransitionMono
 
 --- Animates a UI rectangle's width and height (its size delta), each with its own delay, duration and ease; `length`
---- is the later of their ends. The play ends, at `destSize`, when the later one has; a stop leaves it finished, and
---- without a target a play finishes at once.
+--- is the later of their ends. The play ends, at `destSize`, when the later one has; a stop leaves it finished, as
+--- does a tween killed otherwise (as with its target), and without a target a play finishes at once.
 ---@class StretchTransitionMono : MonoTransition
 ---@field target UIRect? # The rectangle.
 ---@field initSize Vec2 # Width and height at the start of each play, in units.
@@ -261,7 +262,8 @@ UIFramework.Transition.StretchTransitionMono = StretchTransitionMono
 --- A record that animates one property of one target and raises `onStart` and `onComplete`; templates hold them in
 --- transition components. After `Play`, `Stop(true)` ends the play at the end value and raises `onComplete` once,
 --- while `Stop(false)` leaves it neither playing nor finished, raises nothing, and cannot be resumed; a waiting play
---- that is stopped ends as usual. A play whose tween dies otherwise, as with its target, ends too.
+--- that is stopped ends as usual. A play whose tween dies otherwise, as with its target, ends too. Playing one
+--- without `onStart` or `onComplete` is an error, before anything changes.
 ---@class Transition : HostObject
 ---@field length number # read-only; Seconds that one play takes.
 ---@field isPlaying boolean # read-only; Whether a play runs; false while it is paused.
@@ -293,10 +295,11 @@ function Transition:ResetState() end
 
 --- Plays other transition components on one timeline, and finishes when all of them have. An appended entry starts
 --- when everything placed before it has ended, an inserted one at its `insertPosition`; entries at 0 start within
---- the call of `Play`. An entry without a transition is passed over. A stop tells every entry to stop, and leaves
---- the combiner finished. A combiner may hold another.
+--- the call of `Play`, and one at a time that the frames add up to starts in that frame despite rounding. An entry
+--- without a transition is passed over. A stop tells every entry to stop, and leaves the combiner finished. A
+--- combiner may hold another.
 ---@class TransitionCombiner : MonoTransition
----@field transitionList HostList<table> # The entries, each a table of `name`, `combineType`, `transition` and `insertPosition` (seconds). `length` and `Play` rebuild the timeline only when the number of entries has changed: after other changes, call `CombineTransition`.
+---@field transitionList HostList<table> # The entries, each a table of `name`, `combineType`, `transition` and `insertPosition` (seconds). `length` and `Play` rebuild the timeline only when the number of entries, empty ones included, has changed: after other changes, call `CombineTransition`.
 TransitionCombiner = {}
 UIFramework.Transition.TransitionCombiner = TransitionCombiner
 
@@ -313,6 +316,6 @@ function TransitionCombiner:CombineTransition() end
 ---@field loopType LoopStyle # How a repetition goes on: from the start again (default), back and forth, or onwards from the end.
 ---@field ease Ease # The easing curve; `Default`, the tween library's own, by default.
 ---@field inverse boolean # Plays backwards: the target jumps to the destination and animates back to where it was.
----@field startValueType EStartValueType # `Current` (default) starts where the target is; `Custom` sets it to the start value first, also at `ResetState`.
+---@field startValueType EStartValueType # `Current` (default) starts where the target is, and `ResetState` then changes nothing; `Custom` sets it to the start value first, as `ResetState` does.
 TweenTransition = {}
 UIFramework.Transition.TweenTransition = TweenTransition

@@ -60,13 +60,15 @@ BINDINGS(lua) {
                        "What a `MoveTransition` moves: the local or world position, one axis of either, or a UI "
                        "rectangle's anchored position (2D, one axis, or 3D).");
 
-    WithContract(lua.Class<Transition>(
-                     Spaced("Transition"),
-                     "A record that animates one property of one target and raises `onStart` and `onComplete`; "
-                     "templates hold them in transition components. After `Play`, `Stop(true)` ends the play at the "
-                     "end value and raises `onComplete` once, while `Stop(false)` leaves it neither playing nor "
-                     "finished, raises nothing, and cannot be resumed; a waiting play that is stopped ends as usual. "
-                     "A play whose tween dies otherwise, as with its target, ends too."))
+    WithContract(
+        lua.Class<Transition>(
+            Spaced("Transition"),
+            "A record that animates one property of one target and raises `onStart` and `onComplete`; "
+            "templates hold them in transition components. After `Play`, `Stop(true)` ends the play at the "
+            "end value and raises `onComplete` once, while `Stop(false)` leaves it neither playing nor "
+            "finished, raises nothing, and cannot be resumed; a waiting play that is stopped ends as usual. "
+            "A play whose tween dies otherwise, as with its target, ends too. Playing one without `onStart` or "
+            "`onComplete` is an error, before anything changes."))
         .Field("onStart", &Transition::onStart,
                "Raised, without arguments, at the start of each play, once the target has been reset.")
         .Field("onComplete", &Transition::onComplete, "Raised, without arguments, when a play has ended.");
@@ -86,8 +88,8 @@ BINDINGS(lua) {
         .Field("inverse", &TweenTransition::inverse,
                "Plays backwards: the target jumps to the destination and animates back to where it was.")
         .Field("startValueType", &TweenTransition::startValueType,
-               "`Current` (default) starts where the target is; `Custom` sets it to the start value first, also at "
-               "`ResetState`.");
+               "`Current` (default) starts where the target is, and `ResetState` then changes nothing; `Custom` sets "
+               "it to the start value first, as `ResetState` does.");
 
     Kind<FadeTransition, FadeTransitionMono>(
         lua, "FadeTransition", "fadeTransition",
@@ -118,9 +120,11 @@ BINDINGS(lua) {
         .Field("initFloat", &MoveTransition::initFloat, "The start of the kinds of one axis: a value record.")
         .Field("destFloat", &MoveTransition::destFloat, "The destination of the kinds of one axis: a value record.");
 
-    Kind<PathTransition, PathTransitionMono>(lua, "PathTransition", "pathTransition",
-                                             "Moves a transform along a path of points.",
-                                             "A path as a component, which passes every operation on to its record.")
+    Kind<PathTransition, PathTransitionMono>(
+        lua, "PathTransition", "pathTransition",
+        "Moves a transform along a path of points. Its `ResetState` rewinds the tween of "
+        "the present play to its start, and leaves it paused there.",
+        "A path as a component, which passes every operation on to its record.")
         .Field("target", &PathTransition::target, "The transform that is moved.")
         .Field("path", &PathTransition::path, "The points, in the space that `space` names.")
         .Field("pathType", &PathTransition::pathType, "Straight segments (default) or a curve through the points.")
@@ -176,7 +180,8 @@ BINDINGS(lua) {
            "Plays `clip` on `anim`, from the end of the frame in which it is asked to; `length` is the clip's length "
            "(0 without one). A pause sets the animator's speed to 0. At the clip's end the last pose is shown; "
            "`Stop(true)` jumps there too (the animator to the end of the state named like the clip), `Stop(false)` "
-           "leaves the pose as it is. `finished` reads false from the call of `Play`, and true after a stop; ending or "
+           "leaves the pose as it is; a paused play that is stopped gives the animator its speed back. `finished` "
+           "reads false from the call of `Play`, and true after a stop; ending or "
            "stopping a play logs \"Destroy\".")
         .Field("clip", &AnimationTransitionMono::clip, "The clip that is played.")
         .Field("anim", &AnimationTransitionMono::anim, "The animator that plays it.");
@@ -185,7 +190,8 @@ BINDINGS(lua) {
            Spaced("StretchTransitionMono"),
            "Animates a UI rectangle's width and height (its size delta), each with its own delay, duration and ease; "
            "`length` is the later of their ends. The play ends, at `destSize`, when the later one has; a stop "
-           "leaves it finished, and without a target a play finishes at once.")
+           "leaves it finished, as does a tween killed otherwise (as with its target), and without a target a play "
+           "finishes at once.")
         .Field("target", &StretchTransitionMono::target, "The rectangle.")
         .Field("initSize", &StretchTransitionMono::initSize, "Width and height at the start of each play, in units.")
         .Field("destSize", &StretchTransitionMono::destSize, "Width and height at the end.")
@@ -200,11 +206,13 @@ BINDINGS(lua) {
            Spaced("TransitionCombiner"),
            "Plays other transition components on one timeline, and finishes when all of them have. An appended entry "
            "starts when everything placed before it has ended, an inserted one at its `insertPosition`; entries at 0 "
-           "start within the call of `Play`. An entry without a transition is passed over. A stop tells every "
+           "start within the call of `Play`, and one at a time that the frames add up to starts in that frame "
+           "despite rounding. An entry without a transition is passed over. A stop tells every "
            "entry to stop, and leaves the combiner finished. A combiner may hold another.")
         .Field("transitionList", &TransitionCombiner::transitionList,
                "The entries, each a table of `name`, `combineType`, `transition` and `insertPosition` (seconds). "
-               "`length` and `Play` rebuild the timeline only when the number of entries has changed: after other "
+               "`length` and `Play` rebuild the timeline only when the number of entries, empty ones included, has "
+               "changed: after other "
                "changes, call `CombineTransition`.")
         .Method("CombineTransition", &TransitionCombiner::CombineTransition, {},
                 "Builds the timeline from `transitionList`. A combiner that holds itself, directly or through others, "
