@@ -5,19 +5,32 @@
 ---@field arrAnimName HostList<string>
 AR_NPC = {}
 
+--- Finds paths on one class-wide grid of tiles, of any size, with moves in eight directions. Walls are made of
+--- heights alone: a step between neighbours whose `tileH` differ by `CheckH` or more is blocked, and `tileType` is
+--- never read. A diagonal step passes between two blocked tiles that touch at its corners. The path found is direct,
+--- not always the shortest. Queries run on worker threads; their callbacks come on the main thread, from a component
+--- of this class, which some object must carry.
 ---@class A_Start : Component
 A_Start = {}
 Space_A_Start.A_Start = A_Start
 
+--- The component that delivers the results; nil before one is made and after it is destroyed.
 ---@return A_Start?
 function A_Start.GetInstance() end
 
+--- Makes `data` the grid that later queries search: its size, its `CheckH`, and its `tileH` list itself (changes to
+--- that list reach later queries; a list put in its place is read at the next `InitPath`). Queries in flight keep
+--- the grid they began with. Fewer `tileType` entries than tiles is an error, and the former grid stays.
 ---@param data InitTileData
 function A_Start.InitPath(data) end
 
+--- Searches from `query.startIndex` to `query.endIndex` on a worker and returns at once, having set `isEnd` to
+--- false. The path is appended to `listResult`, then `isEnd` is set, and later `callBack` gets it. Leave the query
+--- alone while it runs.
 ---@param query FindData
 function A_Start.FindPath(query) end
 
+--- Has no effect: queries in flight run on and are delivered.
 function A_Start.ClearAllTask() end
 
 ---@class BattleConfigTools : Asset
@@ -75,14 +88,15 @@ EntityCollision = {}
 ---@field state integer
 EntityInfo = {}
 
+--- One path query for `A_Start.FindPath`, reusable once delivered.
 ---@class FindData : HostObject
----@overload fun(): FindData
----@field startIndex integer
----@field endIndex integer
----@field listDynamics HostList<integer>
----@field listResult HostList<integer>
----@field callBack (fun(a: integer[]))?
----@field isEnd boolean
+---@overload fun(): FindData # A query from tile 0 to tile 0, with empty lists and no callback.
+---@field startIndex integer # The tile the path begins at, counted from 0.
+---@field endIndex integer # The tile the path ends at, counted from 0.
+---@field listDynamics HostList<integer> # Kept for the scripts; it blocks no tile.
+---@field listResult HostList<integer> # The path is appended here, from the start tile to the end tile, both included (a start equal to the end gives that one tile). No path empties it: an unreachable end, an index outside the grid, or heights missing.
+---@field callBack (fun(a: integer[]))? # Called with `listResult`'s tiles on the main thread, in the next frame step of the `A_Start` component once the search has ended (never without that component). Queries that end together are delivered newest first. Optional.
+---@field isEnd boolean # False while the search runs; true once `listResult` is final.
 FindData = {}
 Space_A_Start.FindData = FindData
 
@@ -157,13 +171,15 @@ function GPSUtil.IsLatitude(text) end
 ---@field s_PlayerTrans SceneObject? # class-wide
 GrassObstructManager = {}
 
+--- The description of a grid for `A_Start.InitPath`. Tiles are numbered from 0, row by row: tile `r * col + c` is at
+--- row `r`, column `c`; the lists count from 1, so tile `i` is entry `i + 1`.
 ---@class InitTileData : HostObject
----@overload fun(): InitTileData
----@field tileType HostList<integer>
----@field tileH HostList<integer>
----@field row integer
----@field col integer
----@field CheckH integer
+---@overload fun(): InitTileData # A description with no tiles: empty lists, and 0 everywhere else.
+---@field tileType HostList<integer> # One entry for each tile, which `InitPath` requires and the search never reads: it does not make walls.
+---@field tileH HostList<integer> # The height of each tile, any integers. Needed for every tile while `CheckH` is not 0; with fewer, every query finds no path.
+---@field row integer # The number of rows; a negative one counts as 0.
+---@field col integer # The number of columns; a negative one counts as 0.
+---@field CheckH integer # A difference in height of this much or more between neighbours blocks the step; a difference of exactly `CheckH` blocks too. 0, the default, blocks nothing, whatever the heights.
 InitTileData = {}
 Space_A_Start.InitTileData = InitTileData
 
