@@ -106,52 +106,67 @@ Space_A_Start.FindData = FindData
 ---@field onChangeDir (fun(a: integer))?
 FollowTarget = {}
 
+--- Converts points between the datums of Chinese map services: WGS-84 (what the device reports), GCJ-02 and BD-09;
+--- and measures distances. A point is latitude first, then longitude, in degrees, and a conversion returns the two
+--- as two numbers. Nothing fails: NaN goes through.
 ---@class GPSUtil : HostObject
----@overload fun(): GPSUtil
----@field status LocationStatus # class-wide
----@field desiredAccuracy number # class-wide
+---@overload fun(): GPSUtil # An instance, which holds nothing: every member belongs to the class.
+---@field status LocationStatus # class-wide; A location status for the scripts to keep, `Stopped` at first; the host neither reads nor sets it.
+---@field desiredAccuracy number # class-wide; A number for the scripts to keep, 70 at first; the host does not read it.
 GPSUtil = {}
 
+--- True outside latitudes 0.8293 to 55.8271 and longitudes 72.004 to 137.8347; a point on the border is inside.
 ---@param lat number
 ---@param lon number
 ---@return boolean
 function GPSUtil.OutOfChina(lat, lon) end
 
+--- The GCJ-02 point of a WGS-84 one; outside China (`OutOfChina`) the point itself.
 ---@param lat number
 ---@param lon number
 ---@return number, number
 function GPSUtil.WGS84ToGCJ02(lat, lon) end
 
+--- The WGS-84 point of a GCJ-02 one, quickly: the offset is taken at the GCJ-02 point, so the answer is a few
+--- millionths of a degree off. Outside China the point itself.
 ---@param lat number
 ---@param lon number
 ---@return number, number
 function GPSUtil.GCJ02ToWGS84(lat, lon) end
 
+--- The WGS-84 point whose GCJ-02 point is within a millionth of a degree of the input on both axes, found by halving
+--- a box 0.01 degrees each way around the input; where the answer lies outside it, the search starts again around
+--- where it ended, up to four boxes of 31 halvings. Outside China the point itself.
 ---@param lat number
 ---@param lon number
 ---@return number, number
 function GPSUtil.GCJ02ToWGS84Exact(lat, lon) end
 
+--- The BD-09 point of a GCJ-02 one. It applies everywhere: there is no test for China.
 ---@param lat number
 ---@param lon number
 ---@return number, number
 function GPSUtil.GCJ02ToBD09(lat, lon) end
 
+--- The GCJ-02 point of a BD-09 one. It applies everywhere: there is no test for China.
 ---@param lat number
 ---@param lon number
 ---@return number, number
 function GPSUtil.BD09ToGCJ02(lat, lon) end
 
+--- `GCJ02ToBD09` of `WGS84ToGCJ02`.
 ---@param lat number
 ---@param lon number
 ---@return number, number
 function GPSUtil.WGS84ToBD09(lat, lon) end
 
+--- `GCJ02ToWGS84` (the quick one) of `BD09ToGCJ02`.
 ---@param lat number
 ---@param lon number
 ---@return number, number
 function GPSUtil.BD09ToWGS84(lat, lon) end
 
+--- Metres along the great circle from A to B, on a sphere 6,371 km in radius; 0 for a point and itself.
 ---@param LatA number
 ---@param LonA number
 ---@param LatB number
@@ -159,10 +174,12 @@ function GPSUtil.BD09ToWGS84(lat, lon) end
 ---@return number
 function GPSUtil.Distance(LatA, LonA, LatB, LonB) end
 
+--- Whether `text` is a decimal number from -180 to 180; spaces around it are allowed.
 ---@param text string
 ---@return boolean
 function GPSUtil.IsLongitude(text) end
 
+--- Whether `text` is a decimal number from -90 to 90; spaces around it are allowed.
 ---@param text string
 ---@return boolean
 function GPSUtil.IsLatitude(text) end
