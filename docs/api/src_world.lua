@@ -1,8 +1,9 @@
 ---@meta
 -- Written by mirelake-api; do not edit.
 
+--- Holds the names of a figure's animations for the scripts.
 ---@class AR_NPC : Component
----@field arrAnimName HostList<string>
+---@field arrAnimName HostList<string> # The names, empty at first; the host does not read them.
 AR_NPC = {}
 
 --- Finds paths on one class-wide grid of tiles, of any size, with moves in eight directions. Walls are made of
