@@ -185,8 +185,9 @@ function GPSUtil.IsLongitude(text) end
 ---@return boolean
 function GPSUtil.IsLatitude(text) end
 
+--- Tells the grass material (shader World/Grass) of its object where the player is, so that the grass leans away.
 ---@class GrassObstructManager : Component
----@field s_PlayerTrans SceneObject? # class-wide
+---@field s_PlayerTrans SceneObject? # class-wide; The player's object, shared by all grass. While it is set, each grass sends its position every second frame, from the first one on.
 GrassObstructManager = {}
 
 --- The description of a grid for `A_Start.InitPath`. Tiles are numbered from 0, row by row: tile `r * col + c` is at
@@ -201,45 +202,64 @@ GrassObstructManager = {}
 InitTileData = {}
 Space_A_Start.InitTileData = InitTileData
 
+--- Puts lightmaps into the scene, and fades them together with the brightness of the materials registered here. Runs
+--- only once a scene object carries it. When it is destroyed it resets, as `ResetLightMap`.
 ---@class LightMapManager : Component
 LightMapManager = {}
 
+--- The manager made last; nil before one is made and after it is destroyed.
 ---@return LightMapManager?
 function LightMapManager.GetInstance() end
 
+--- Registers `mat`, whose number property `strProperty` a fade moves between `min` (at brightness 0) and its present
+--- value (at 1). Registrations are counted; a second one keeps the first's property and values.
 ---@param mat Material
 ---@param strProperty string
 ---@param min number
 function LightMapManager:AddMaterial(mat, strProperty, min) end
 
+--- Takes one registration of `mat` away, dropping it after the last; one that is not registered, or nil, is ignored.
 ---@param mat Material?
 function LightMapManager:DelMaterial(mat) end
 
+--- Forgets every registered material, leaving their properties as they are.
 function LightMapManager:ClearMaterial() end
 
+--- The same as `ClearMaterial`.
 function LightMapManager:Clear() end
 
+--- Gives each open lightmap its pixels as it was opened with, and each registered material its first value.
 function LightMapManager:ResetLightMap() end
 
+--- Replaces the scene's lightmaps with `count` empty slots, 0 to 1024; another count is an error.
 ---@param count integer
 function LightMapManager:InitLightMap(count) end
 
+--- Puts the colour texture `light` and the optional direction texture `dir` into slot `index`, from 0, and lets
+--- fades scale it. An index beyond the slots of `InitLightMap` is an error.
 ---@param index integer
 ---@param light Texture
 ---@param dir Texture?
 function LightMapManager:OpenLightMap(index, light, dir) end
 
+--- Leaves slot `index` as it is now, out of later fades and resets.
 ---@param index integer
 function LightMapManager:CloseLightMap(index) end
 
+--- Fades from the present brightness (1 at first) to `dest` over `time` seconds, in steps `checkTime` seconds apart,
+--- the first at the end of this frame. A step scales the open lightmaps (one is uploaded a frame) and then the
+--- registered materials. A `dest` of 0 or less is never carried out, and `IsChangeEnd` stays false until another
+--- request.
 ---@param dest number
 ---@param time number
 ---@param checkTime number
 function LightMapManager:SetIntensity(dest, time, checkTime) end
 
+--- True when no fade is pending: at first, and from a fade's last step on.
 ---@return boolean
 function LightMapManager:IsChangeEnd() end
 
+--- Calls `func` without arguments every frame, after the other components' per-frame work; nil stops it.
 ---@param func (fun())?
 function LightMapManager:SetLateUpdate(func) end
 
@@ -324,27 +344,40 @@ function RoleResController:LoadCharacterRes() end
 ---@return boolean
 function RoleResController:GetIsLoaded() end
 
+--- Draws up to ten growing rings on a water surface of the shader World/Water, whose mesh is 10 units square at
+--- scale 1. The rings are the class's, shared by every surface.
 ---@class Water_Rippling : Component
 Water_Rippling = {}
 
+--- The surface made last; nil before one is made and after it is destroyed.
 ---@return Water_Rippling?
 function Water_Rippling.GetInstance() end
 
+--- Starts a ring on the surface under the world point `v3`, in place of the oldest when ten are alive; a point above
+--- the surface starts none. A ring's radius grows by the surface's `Speed` (0.01 units by default) every physics
+--- step, and the ring ends once that passes `MaxDistance` (3 units).
 ---@param v3 Vec3
 function Water_Rippling:AddPosition(v3) end
 
+--- Holds named strengths (`_Rain_Strength` and `_Snow_Strength`, 0 at first, and any others set), and keeps each as
+--- the number property of that name in every registered material.
 ---@class WeatherManager : Component
 WeatherManager = {}
 
+--- The manager made last; nil before one is made and after it is destroyed.
 ---@return WeatherManager?
 function WeatherManager.Instance() end
 
+--- Registers `m` (registrations are counted) and gives it every strength at once.
 ---@param m Material
 function WeatherManager:AddMaterial(m) end
 
+--- Takes one registration of `m` away; one that is not registered, or nil, is ignored.
 ---@param m Material?
 function WeatherManager:DelMaterial(m) end
 
+--- Sets the strength `strengthName` (a new name is added) and gives it to every registered material that still
+--- exists.
 ---@param strength number
 ---@param strengthName string
 function WeatherManager:SetWeather(strength, strengthName) end
