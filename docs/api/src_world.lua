@@ -291,12 +291,17 @@ function MeshCombine:CombineSkinMesh_Ex(data) end
 ---@field callBack (fun(a: Material?))?
 MeshCombineData = {}
 
+--- Fades the scenery between camera and player: every tenth frame while it is switched on, each
+--- `ObstructAlphaObject` group hit on the line from ten units behind the camera to the player gets a transparent
+--- copy of its materials, and each group no longer hit gets them back. A renderer in several groups comes back with
+--- the last of them. These fields are its own, apart from `RaycastCheck`'s.
 ---@class ObstructAlpha : Component
----@field s_MainCamera SceneObject? # class-wide
----@field s_Check boolean # class-wide
----@field s_posPlayer SceneObject? # class-wide
+---@field s_MainCamera SceneObject? # class-wide; The camera's object, whose position is the eye; the check needs it.
+---@field s_Check boolean # class-wide; The check runs only while this is true; false at first.
+---@field s_posPlayer SceneObject? # class-wide; The player's object; the check needs it.
 ObstructAlpha = {}
 
+--- Forgets the player and the scenery changed so far, without restoring it: what is changed stays so.
 function ObstructAlpha.Clear() end
 
 ---@class OnShootEvent : Component
@@ -324,12 +329,18 @@ PathLine = {}
 ---@return HostList<Transform?>
 function PathLine:GetPath() end
 
+--- Hides the scenery between camera and player: every tenth frame while it is switched on, the objects of each
+--- `ObstructObject` group hit on the line from ten units behind the camera to the player are made inactive, and
+--- those of groups no longer hit active again. At every check it calls the script function `LightSys.SetState(2,
+--- data)` for each hit object tagged "Cave" that carries a `CaveObject`, or `LightSys.SetState(-1)` once when there
+--- is none. These fields are its own, apart from `ObstructAlpha`'s.
 ---@class RaycastCheck : Component
----@field s_MainCamera SceneObject? # class-wide
----@field s_Check boolean # class-wide
----@field s_posPlayer SceneObject? # class-wide
+---@field s_MainCamera SceneObject? # class-wide; The camera's object, whose position is the eye; the check needs it.
+---@field s_Check boolean # class-wide; The check runs only while this is true; false at first.
+---@field s_posPlayer SceneObject? # class-wide; The player's object; the check needs it.
 RaycastCheck = {}
 
+--- Forgets the player and the scenery changed so far, without restoring it: what is changed stays so.
 function RaycastCheck.Clear() end
 
 ---@class RoleResController : Component
