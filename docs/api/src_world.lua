@@ -263,14 +263,25 @@ function LightMapManager:IsChangeEnd() end
 ---@param func (fun())?
 function LightMapManager:SetLateUpdate(func) end
 
+--- Merges many meshes into one that draws at once, with their textures in an atlas.
 ---@class MeshCombine : HostObject
----@overload fun(): MeshCombine
+---@overload fun(): MeshCombine # A combiner, which holds nothing.
 MeshCombine = {}
 
+--- Bakes the meshes below `gameObject` into one on it and destroys their objects. Their places in the world become
+--- the merged mesh's own coordinates, so `gameObject` is best at the origin, unturned and unscaled. The material is
+--- a copy of the first part's, its texture `shaderTextureName` an atlas 1024 pixels square of each part's, 10 pixels
+--- apart. An error, changing nothing, when `gameObject` has a mesh of its own, no parts, or a first part without a
+--- material.
 ---@param gameObject SceneObject
 ---@param shaderTextureName string
 function MeshCombine:CombineMesh(gameObject, shaderTextureName) end
 
+--- Gives `gameObject` one skinned mesh made of the active skinned meshes below it (its own is removed), bound to the
+--- bones below it of the same names; a bone without a namesake is left out. With `combineMaterial`, returns the one
+--- material, of the shader at `shaderName`, with an atlas 1024 pixels square of the parts' `shaderTextureName`
+--- textures and one 512 square of their `_Mask` textures; without it, returns nil and keeps a sub-mesh for each
+--- part's material. The parts' own meshes stay as they were.
 ---@param gameObject SceneObject
 ---@param shaderName string
 ---@param shaderTextureName string
@@ -278,17 +289,22 @@ function MeshCombine:CombineMesh(gameObject, shaderTextureName) end
 ---@return Material?
 function MeshCombine:CombineSkinMesh(gameObject, shaderName, shaderTextureName, combineMaterial) end
 
+--- Loads the parts of `data` under its `rootObj`, merges them as `CombineSkinMesh` does, calls back, and destroys
+--- the loaded parts. The request is copied at the call. A part that fails to load is left out; with none at all (or
+--- an empty list, at once) the callback gets nil, as it does after a merge that fails, which is logged. An error
+--- when `rootObj` is not set.
 ---@param data MeshCombineData
 function MeshCombine:CombineSkinMesh_Ex(data) end
 
+--- A request for `MeshCombine:CombineSkinMesh_Ex`.
 ---@class MeshCombineData : HostObject
----@overload fun(): MeshCombineData
----@field rootObj SceneObject?
----@field listObjName HostList<string>
----@field shaderName string
----@field shaderTextureName string
----@field combineMaterial boolean
----@field callBack (fun(a: Material?))?
+---@overload fun(): MeshCombineData # An empty request: no root, no parts, empty names, `combineMaterial` true, no callback.
+---@field rootObj SceneObject? # The object that owns the skeleton and gets the merged renderer; required.
+---@field listObjName HostList<string> # The asset paths of the parts' templates.
+---@field shaderName string # The asset path of the merged material's shader.
+---@field shaderTextureName string # The texture property that holds each part's texture, and then the atlas.
+---@field combineMaterial boolean # True, the default, merges the materials into one; false keeps each part's, as `CombineSkinMesh` does.
+---@field callBack (fun(a: Material?))? # Called once with the merged material, or nil when nothing was merged or materials were kept apart. Optional.
 MeshCombineData = {}
 
 --- Fades the scenery between camera and player: every tenth frame while it is switched on, each
