@@ -34,59 +34,77 @@ function A_Start.FindPath(query) end
 --- Has no effect: queries in flight run on and are delivered.
 function A_Start.ClearAllTask() end
 
+--- The set-up of a trial battle, as an `.asset` file holds it.
 ---@class BattleConfigTools : Asset
----@overload fun(): BattleConfigTools
----@field configs HostList<table>
----@field UserBlessList string
----@field EnemyBlessList string
+---@overload fun(): BattleConfigTools # An empty set-up.
+---@field configs HostList<table> # The places of the battle, each a table of `posId` (-1 by default), `type` (1, the default, for the player's side; 2 for the enemy's), `character` and `talent`.
+---@field UserBlessList string # A text for the scripts: the player's blessings.
+---@field EnemyBlessList string # A text for the scripts: the enemy's blessings.
 BattleConfigTools = {}
 
+--- An empty text, always.
 ---@return string
 function BattleConfigTools.GetConfigData() end
 
+--- Keeps its object, after every frame's other work, at the offset from `player` that it had when it woke (when its
+--- object was first active), depth included; each press of W, S, A or D nudges the player 0.05 units along z or x.
+--- Added by a script to an active camera, it wakes before `player` is set, with no offset: the camera then sits on
+--- the player and the picture is black. To follow at a distance, add it while the camera's object is inactive, set
+--- `player`, then activate the object; or set `player` in a template.
 ---@class CameraFollow : Component
----@field player Transform?
+---@field player Transform? # The transform that is followed; nil stops the following.
 CameraFollow = {}
 
+--- A role's named parts, and its equipment: an object and a key for each slot number.
 ---@class Com_Object : Component
----@field listObj HostList<SceneObject?>
+---@field listObj HostList<SceneObject?> # The parts that `GetObject` looks through.
 Com_Object = {}
 
+--- The first part of `listObj` named `strName`, or nil.
 ---@param strName string
 ---@return SceneObject?
 function Com_Object:GetObject(strName) end
 
+--- Puts `obj` (nil too) and `key` in slot `pos`, any integer, and destroys the object that was there, unless that is
+--- `obj` itself: equipping the same object again only changes the key.
 ---@param pos integer
 ---@param key string
 ---@param obj SceneObject?
 function Com_Object:SetEquip(pos, key, obj) end
 
+--- The object in slot `pos`; nil for an empty slot or a destroyed object.
 ---@param pos integer
 ---@return SceneObject?
 function Com_Object:GetEquip(pos) end
 
+--- The key of slot `pos`; an empty text for an empty slot.
 ---@param pos integer
 ---@return string
 function Com_Object:GetEquipID(pos) end
 
+--- A new list of the slots' objects that still exist, in the order the slots were first filled.
 ---@return HostList<SceneObject?>
 function Com_Object:GetAllEquip() end
 
+--- Hands its object's contacts to the scripts; a body's object hears those of the colliders below it too. Each
+--- callback is optional, and is called on the main thread after a physics step: a contact's first step is its enter,
+--- each further one a stay. A contact that ends because a collider was destroyed has no exit.
 ---@class EntityCollision : Component
----@field id integer
----@field key string
----@field OnCollisionEnterCallback (fun(a: Collision))?
----@field OnCollisionStayCallback (fun(a: Collision))?
----@field OnCollisionExitCallback (fun(a: Collision))?
----@field OnTriggerEnterCallback (fun(a: Collider))?
----@field OnTriggerStayCallback (fun(a: Collider))?
----@field OnTriggerExitCallback (fun(a: Collider))?
+---@field id integer # A number for the scripts, 0 at first.
+---@field key string # A text for the scripts, empty at first.
+---@field OnCollisionEnterCallback (fun(a: Collision))? # Called with the `Collision` when a collision of the object begins.
+---@field OnCollisionStayCallback (fun(a: Collision))? # Called with the `Collision` after every further physics step while it lasts.
+---@field OnCollisionExitCallback (fun(a: Collision))? # Called with the `Collision` when it ends.
+---@field OnTriggerEnterCallback (fun(a: Collider))? # Called with the other collider when the object and a trigger begin to overlap.
+---@field OnTriggerStayCallback (fun(a: Collider))? # Called with the other collider after every further physics step while they overlap.
+---@field OnTriggerExitCallback (fun(a: Collider))? # Called with the other collider when they stop overlapping.
 EntityCollision = {}
 
+--- Says which entity of the game its object is.
 ---@class EntityInfo : Component
----@field id integer
----@field key string
----@field state integer
+---@field id integer # The entity's id, 0 at first; `OnShootEvent` reports it.
+---@field key string # A text for the scripts, empty at first.
+---@field state integer # A number for the scripts, 0 at first.
 EntityInfo = {}
 
 --- One path query for `A_Start.FindPath`, reusable once delivered.
@@ -101,10 +119,11 @@ EntityInfo = {}
 FindData = {}
 Space_A_Start.FindData = FindData
 
+--- Eases its object towards `target` after every frame's other work, and snaps onto it once closer than 0.1 units.
 ---@class FollowTarget : Component
----@field target Transform?
----@field lerpSpeed number
----@field onChangeDir (fun(a: integer))?
+---@field target Transform? # The transform that is followed; nil stops it.
+---@field lerpSpeed number # Each frame it covers this times the frame's seconds of the way that is left (all of it once that reaches 1); 1 by default.
+---@field onChangeDir (fun(a: integer))? # Called each frame on the way with 1 when the target lies towards +x and -1 towards -x (not at all when level), then once with 0 on arrival. Optional.
 FollowTarget = {}
 
 --- Converts points between the datums of Chinese map services: WGS-84 (what the device reports), GCJ-02 and BD-09;
@@ -320,28 +339,37 @@ ObstructAlpha = {}
 --- Forgets the player and the scenery changed so far, without restoring it: what is changed stays so.
 function ObstructAlpha.Clear() end
 
+--- Shoots from a camera through the middle of the screen, and notes the entity that is hit.
 ---@class OnShootEvent : Component
----@field id integer # class-wide
----@field mcamera Camera?
+---@field id integer # class-wide; The `id` of the `EntityInfo` on the parent of what the last shot hit; 0 when that has none. A shot that hits nothing leaves it as it was. Shared by every shooter.
+---@field mcamera Camera? # The camera to shoot from; required.
 OnShootEvent = {}
 
+--- Keeps `funcCB`, which is never called.
 ---@param funcCB (fun(a: string))?
 function OnShootEvent:Init(funcCB) end
 
+--- Casts a ray of unlimited length on the default layers, and on a hit sets `id` (logging it when found). An error
+--- without `mcamera`.
 function OnShootEvent:OnShoot() end
 
+--- Once `Init` has given it a callback, casts a ray into the scene at each press of the left mouse button that is
+--- not over the UI. What it hits is not reported.
 ---@class OnTriggerClickEvent : Component
----@field cam Camera?
----@field targetingLayerMask integer
+---@field cam Camera? # The camera to cast from; the main camera once it starts.
+---@field targetingLayerMask integer # The layers the ray meets, a bit for each; all of them at first.
 OnTriggerClickEvent = {}
 
+--- Keeps `funcCB`, which turns the casting on; it is never called.
 ---@param funcCB (fun(a: string))?
 function OnTriggerClickEvent:Init(funcCB) end
 
+--- A way through the scene, as points set up in it.
 ---@class PathLine : Component
----@field path HostList<Transform?>
+---@field path HostList<Transform?> # The points, in order.
 PathLine = {}
 
+--- The points of `path`.
 ---@return HostList<Transform?>
 function PathLine:GetPath() end
 
@@ -359,15 +387,21 @@ RaycastCheck = {}
 --- Forgets the player and the scenery changed so far, without restoring it: what is changed stays so.
 function RaycastCheck.Clear() end
 
+--- Loads a role's skeleton into the `WorldSkeleton` on its object, and makes each child object follow the bone of
+--- its name.
 ---@class RoleResController : Component
----@field spineID string?
+---@field spineID string? # The id of the role's skeleton asset; nil at first. An empty text is an id, of no skeleton.
 RoleResController = {}
 
+--- Sets `spineID`, on an object with children only: elsewhere it is ignored.
 ---@param id string?
 function RoleResController:InitData(id) end
 
+--- Loads the skeleton of `spineID` in place of the former one and binds each child to its bone. Without an id it
+--- logs an error that names the object and loads nothing; without a `WorldSkeleton` on the object it is an error.
 function RoleResController:LoadCharacterRes() end
 
+--- True at first and after a load that succeeded; false after a load without an id, until one succeeds.
 ---@return boolean
 function RoleResController:GetIsLoaded() end
 
