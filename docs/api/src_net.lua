@@ -122,7 +122,9 @@ MsgData = {}
 MsgData_Config = {}
 
 --- The game-server connection, its message codec and the HTTP calls. One TCP connection at a time; decoded messages
---- arrive in `cacheMsgList`, at most 30 in a frame.
+--- arrive in `cacheMsgList`, at most 30 in a frame. While more than 64 MiB of decoded messages wait for the scripts,
+--- reading pauses; more than the setting `unsentLimit` (4 MiB by default) waiting to be written means that the
+--- server has stopped reading, and closes the connection with an error in the log.
 ---@class NetWork : Component
 ---@field _Instance NetWork? # class-wide; The same as `GetInstance()`.
 ---@field lifecyclelogURL string # Where lifecycle log entries are posted; empty, the default, holds them back. Setting it starts sending those queued.
@@ -137,8 +139,9 @@ NetWork = {}
 function NetWork.GetInstance() end
 
 --- Closes any earlier connection and starts connecting to host `url` at `port`, returning at once. A connect that
---- fails is begun again up to five times; then the state stays `Close`, with a line in the log and no error to the
---- script.
+--- fails (no such host, nothing listening) leaves the state `Close`, with nothing in the log and no error to the
+--- script; poll `GetState`. One that completes without a connection is begun again, up to five times, and then
+--- logged.
 ---@param url string
 ---@param port integer
 function NetWork:Connect(url, port) end

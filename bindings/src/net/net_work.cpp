@@ -48,13 +48,16 @@ BINDINGS(lua) {
     lua.Class<NetWork, engine::Component>(
            "NetWork",
            "The game-server connection, its message codec and the HTTP calls. One TCP connection at a time; decoded "
-           "messages arrive in `cacheMsgList`, at most 30 in a frame.")
+           "messages arrive in `cacheMsgList`, at most 30 in a frame. While more than 64 MiB of decoded messages wait "
+           "for the scripts, reading pauses; more than the setting `unsentLimit` (4 MiB by default) waiting to be "
+           "written means that the server has stopped reading, and closes the connection with an error in the log.")
         .Function("GetInstance", &NetWork::GetInstance, {}, "The component last awoken, or nil while there is none.")
         .StaticField("_Instance", &NetWork::Instance, "The same as `GetInstance()`.")
         .Method("Connect", &NetWork::Connect, {"url", "port"},
                 "Closes any earlier connection and starts connecting to host `url` at `port`, returning at once. A "
-                "connect that fails is begun again up to five times; then the state stays `Close`, with a line in the "
-                "log and no error to the script.")
+                "connect that fails (no such host, nothing listening) leaves the state `Close`, with nothing in the "
+                "log and no error to the script; poll `GetState`. One that completes without a connection is begun "
+                "again, up to five times, and then logged.")
         .Method(
             "Disconnect", [](NetWork&) { NetWork::Disconnect(); }, {},
             "The same as `NetWork.Disconnect()`: the single instance's connection is closed, whichever component it is "
