@@ -5,7 +5,8 @@
 --- "Battle", nor before scripts set `GameMain.initialize`), and the click effects of buttons. `GameMain` adds it to
 --- its own object, where it copies "RootUI/CanvasBase" as "EffectManagerRoot", drawn above every other canvas
 --- (sorting order 9999). Without that canvas the click effects, and without a camera tagged "GuiCamera" the tap
---- effect, show nothing, with an error logged once. Loaded instances are kept and reused, never destroyed.
+--- effect, show nothing, with an error logged once. The instances that it plays are kept and reused, never
+--- destroyed.
 ---@class EffectManager : Component
 ---@field s_ClickEffect string # class-wide; The name of the click effect's template, below "Prefab/"; "" (the default) shows no click effects.
 EffectManager = {}

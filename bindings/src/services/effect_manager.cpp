@@ -11,8 +11,8 @@ BINDINGS(lua) {
            "scene \"Battle\", nor before scripts set `GameMain.initialize`), and the click effects of buttons. "
            "`GameMain` adds it to its own object, where it copies \"RootUI/CanvasBase\" as \"EffectManagerRoot\", "
            "drawn above every other canvas (sorting order 9999). Without that canvas the click effects, and "
-           "without a camera tagged \"GuiCamera\" the tap effect, show nothing, with an error logged once. Loaded "
-           "instances are kept and reused, never destroyed.")
+           "without a camera tagged \"GuiCamera\" the tap effect, show nothing, with an error logged once. The "
+           "instances that it plays are kept and reused, never destroyed.")
         .Function("GetInstance", &EffectManager::GetInstance, {}, "The manager, or nil until it has started.")
         .StaticField("s_ClickEffect", &EffectManager::s_ClickEffect,
                      "The name of the click effect's template, below \"Prefab/\"; \"\" (the default) shows no click "

@@ -52,7 +52,7 @@ BINDINGS(lua) {
                      "the client version and \"_dev\" for a development build. Empty until `GameMain` starts; it is "
                      "\"Invalid\" for the build kind `Invalid`.")
         .StaticField("initialize", &GameMain::initialize,
-                     "False by default; while it is false `EffectManager` plays no click effects.")
+                     "False by default; while it is false `EffectManager` plays no tap effect under touches.")
         .StaticField("DebugMode", &GameMain::DebugMode,
                      "The resource mode that `--mode` gave (an `E_DebugMode`: 0 files, 1 local bundles, 2 the "
                      "package's bundles, 3 the resource server's); the host reads it wherever it loads, so changing it "
