@@ -896,18 +896,27 @@ function Util.SetSpriteColor(render, color) end
 ---@param value AmbientMode
 function Util.SetAmbientMode(value) end
 
+--- Greys (`state` true) or restores the images on and below `img`'s object through its `UIGray`, which is added when
+--- there is none.
 ---@param img Image
 ---@param state boolean
 function Util.SetImageIsGray(img, state) end
 
+--- Makes the graphic on `trans`'s object fully grey (true) or not grey (false) with a greyscale tone effect, added
+--- when there is none. Nil does nothing.
 ---@param trans Transform?
 ---@param state boolean
 function Util.SetIamgeUIEffctIsCustom(trans, state) end
 
+--- Switches the shine effect on `obj` on or off. Nil does nothing; an object without a shine effect is an error.
 ---@param obj SceneObject?
 ---@param state boolean
 function Util.SetState_UIShiny(obj, state) end
 
+--- Draws a six-cornered radar chart on `obj`, adding its polygon graphic when there is none. Each value is a
+--- corner's distance from the centre as a fraction of the radius (0 the centre, 1 the rim), the radius being the
+--- rectangle's horizontal pivot times its shorter side. The corners run anticlockwise: `v1` lower left, `v2` bottom,
+--- `v3` lower right, `v4` upper right, `v5` top, `v6` upper left.
 ---@param obj SceneObject
 ---@param v1 number
 ---@param v2 number
@@ -917,13 +926,23 @@ function Util.SetState_UIShiny(obj, state) end
 ---@param v6 number
 function Util.GetRadarPo(obj, v1, v2, v3, v4, v5, v6) end
 
+--- Whether the in-game log viewer's opening gesture works; it does when the game starts.
 ---@param bShow boolean
 function Util.SetReporter(bShow) end
 
+--- Makes the image target on `obj` look for the picture `strPath` (PNG or JPEG): the file `ab_no_ab_` followed by
+--- `strPath` in the writable folder, or else in the package, whatever the target's path type. It is read at once and
+--- tracked from the next frame; while the camera sees it, the target's object is active. A missing file is logged
+--- for each folder and leaves the target as it was; a file that cannot be read, or a path that leads out of the
+--- folders, is an error; `obj` without an image target is ignored. An `ImgCallBack` on the target's object calls
+--- `AR_CallBack.ImageCallBack(strPath)` once, when it is first shown.
 ---@param obj SceneObject
 ---@param strPath string
 function Util.Set_AR_ImgTarget(obj, strPath) end
 
+--- Lets the player fly `camera`'s object: W, A, S and D walk it along its own axes at 5 units a second, at the
+--- height it started at; Space lifts it, faster every frame, until released; holding the right mouse button hides
+--- the cursor and turns it with the mouse. Nothing for nil or for a camera that moves so already.
 ---@param camera Camera?
 function Util.AddFreeMovement(camera) end
 
