@@ -43,7 +43,7 @@ BINDINGS(lua) {
             "Destroy", [](Component* component, double delay) { component ? component->Destroy(delay) : void(); },
             {"component", Unlimited("delay", 0)},
             "Destroys the component alone, at the end of the frame or after `delay` seconds of game time; nil does "
-            "nothing.")
+            "nothing. A `Transform` goes only with its object: destroying one alone is an error.")
         .Field("name", &SceneObject::name, "Its name, as `Find` and paths match it.")
         .Field("tag", &SceneObject::tag, "A word for `FindWithTag`; \"Untagged\" by default.")
         .Property("layer", &SceneObject::Layer, &SceneObject::SetLayer,
@@ -63,9 +63,10 @@ BINDINGS(lua) {
             "AddComponent",
             [](SceneObject& object, ClassName type) { return &object.AddComponent(ComponentClass::Named(type.name)); },
             {"className"},
-            "Adds a component of the class named (`\"Text\"`, `\"Button\"`, ...) and returns it, after its `Awake` and "
-            "`OnEnable` if the object is active. A class that is one per object gives the one already there; an "
-            "unknown name is an error.")
+            "Adds a component of the class named (`\"Text\"`, `\"Button\"`, ...; a namespace before the name is passed "
+            "over, and the class table itself will do) and returns it, after its `Awake` and `OnEnable` if the object "
+            "is active. A class that is one per object gives the one already there; an unknown name, or a base class "
+            "such as `Renderer` that can only be searched for, is an error.")
         .Method("GetComponent", &GetComponent, {"className"},
                 "The first component of the class named (or of a class derived from it) on this object; nil when there "
                 "is none. An unknown name is an error.")
