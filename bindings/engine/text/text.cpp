@@ -22,7 +22,9 @@ BINDINGS(lua) {
             "`ClearGlyphs`.")
         .Property(
             "atlasSize", [](Typeface& font) { return font.Atlas().Side(); },
-            "The side of its atlas texture, in pixels; it doubles as glyphs need room, up to 4096.")
+            "The side of its atlas texture, in pixels; it doubles as glyphs need room, up to 4096. A full atlas at "
+            "that size starts again empty for the text being built (labels drawn before keep their picture); a text "
+            "whose glyphs alone do not fit is blank from there on, with a warning in the log.")
         .Method("ClearGlyphs", &Typeface::ClearGlyphs, {},
                 "Forgets the glyphs shown so far; the atlas keeps its size, and labels stay as they are until they "
                 "change.");
