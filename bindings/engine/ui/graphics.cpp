@@ -43,14 +43,15 @@ BINDINGS(lua) {
                        "How a `ToneEffect` colours its graphic: `None`, `Grayscale`, `Sepia` or `Negative`.");
     auto tone = lua.Class<ToneEffect, Component>("ToneEffect",
                                                  "Draws the graphic on its object in grey, sepia or negative, with a "
-                                                 "shader of its own in place of its material.");
+                                                 "shader of its own in place of its material. It is not for a "
+                                                 "`RichText`, whose distance-field glyphs it does not draw rightly.");
     bindings::Watch<&ToneEffect::toneMode, &ToneEffect::SetGraphicDirty>(
         tone, "toneMode", "The tone, a `ToneMode`; `None` by default, which draws the graphic as it is.");
     bindings::Watch<&ToneEffect::toneLevel, &ToneEffect::SetGraphicDirty>(
         tone, "toneLevel", "How strongly it tones: 1 (the default) fully, 0 or less not at all; above 1 counts as 1.");
     lua.Class<ShineEffect, Component>("ShineEffect",
                                       "A band of light that crosses the graphic on its object again and again while it "
-                                      "is enabled; set in templates.");
+                                      "is enabled; set in templates. Like `ToneEffect`, it is not for a `RichText`.");
 
     lua.Enum<ImageType>("ImageType",
                         "How an `Image` lays out its sprite: `Simple` (stretched), `Sliced` (nine parts, borders "
