@@ -93,7 +93,8 @@ FilterMode = {
 ---@return FilterMode
 function FilterMode.IntToEnum(value) end
 
---- A light that shines along its object's z axis, from afar, while it is enabled.
+--- A light that shines along its object's z axis, from afar, while it is enabled. There are no point or spot lights,
+--- and no shadows.
 ---@class Light : Component
 ---@field color Color # Its colour; white by default.
 ---@field intensity number # How bright it is, multiplying its colour; 1 by default.
@@ -263,7 +264,7 @@ RenderTexture = {}
 ---@field sharedMaterials HostList<Material?> # Its materials, one for each sub-mesh, a host list (`ipairs` needs `list:ToTable()`); a change to one shows wherever it is used. A missing one draws with "Sprites/Default".
 ---@field sharedMaterial Material? # The first of `sharedMaterials`, or nil.
 ---@field material Material? # The first material, as this renderer's own: reading it first replaces the shared materials by copies of its own, once. Setting it sets the first material.
----@field materials HostList<Material?> # read-only; Its materials as its own copies, made once as for `material`; a plain table.
+---@field materials HostList<Material?> # read-only; Its materials as its own copies, made once as for `material`; a host list that is a copy, so that changing the renderer's list takes `sharedMaterials`.
 ---@field sortingLayerName string # The sorting layer it is drawn in, among canvases too; "Default" by default, and an unknown name counts as "Default".
 ---@field sortingOrder integer # Its order within its sorting layer: higher is drawn later; 0 by default.
 ---@field lightmapIndex integer # Its slot among the scene's lightmaps, from 0; -1 (the default), or a missing or empty slot, is lit by the lights.

@@ -78,8 +78,10 @@ BINDINGS(lua) {
         .Method("Render", &Camera::Render, {},
                 "Draws into `targetTexture` now, enabled or not; without a target it is an error.");
 
-    lua.Class<Light, Component>("Light",
-                                "A light that shines along its object's z axis, from afar, while it is enabled.")
+    lua.Class<Light, Component>(
+           "Light",
+           "A light that shines along its object's z axis, from afar, while it is enabled. There are no "
+           "point or spot lights, and no shadows.")
         .Field("color", &Light::color, "Its colour; white by default.")
         .Field("intensity", &Light::intensity, "How bright it is, multiplying its colour; 1 by default.");
 

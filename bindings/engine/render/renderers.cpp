@@ -54,7 +54,8 @@ BINDINGS(lua) {
                   "copies of its own, once. Setting it sets the first material.")
         .Property(
             "materials", [](Renderer& renderer) { return renderer.OwnMaterials(); },
-            "Its materials as its own copies, made once as for `material`; a plain table.")
+            "Its materials as its own copies, made once as for `material`; a host list that is a copy, so that "
+            "changing the renderer's list takes `sharedMaterials`.")
         .Field("sortingLayerName", &Renderer::sortingLayerName,
                "The sorting layer it is drawn in, among canvases too; \"Default\" by default, and an unknown name "
                "counts as \"Default\".")
