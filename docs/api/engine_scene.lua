@@ -16,7 +16,8 @@ Component = {}
 function Component:GetComponent(className) end
 
 --- A named thing in a scene, made of components; every one has a `transform`. It lives until it, an ancestor or its
---- scene is destroyed, and a destroyed one raises an error when used.
+--- scene is destroyed, and a destroyed one raises an error when used: test it with `IsNull(object)`, since `object
+--- == nil` stays false.
 ---@class SceneObject : HostObject
 ---@overload fun(name?: string): SceneObject # `SceneObject(name)` makes an empty, active object at the root of the active scene.
 ---@field name string # Its name, as `Find` and paths match it.

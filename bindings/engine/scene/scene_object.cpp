@@ -19,9 +19,11 @@ Component* GetComponentInChildren(SceneObject& object, const ClassName& classNam
 }  // namespace
 
 BINDINGS(lua) {
-    lua.Class<SceneObject>("SceneObject",
-                           "A named thing in a scene, made of components; every one has a `transform`. It lives until "
-                           "it, an ancestor or its scene is destroyed, and a destroyed one raises an error when used.")
+    lua.Class<SceneObject>(
+           "SceneObject",
+           "A named thing in a scene, made of components; every one has a `transform`. It lives until "
+           "it, an ancestor or its scene is destroyed, and a destroyed one raises an error when used: test it "
+           "with `IsNull(object)`, since `object == nil` stays false.")
         .Factory([](std::string name) { return &SceneObject::Create(std::move(name)); }, {{"name", "SceneObject"}},
                  "`SceneObject(name)` makes an empty, active object at the root of the active scene.")
         .Function("Find", &SceneObject::Find, {"path"},
