@@ -78,8 +78,8 @@ function Dropdown:Hide() end
 ---@field selected SceneObject? # class-wide; The selected object, or nil. Setting it tells the former one's components `OnDeselect` and the new one's `OnSelect` (a `Selectable` raises `onDeselect`/`onSelect`); the present one again does nothing.
 EventSystem = {}
 
---- The objects whose graphics take pointers at that point in screen pixels, the topmost first; an empty list when
---- there are none.
+--- The objects whose graphics take pointers at that point in screen pixels, the topmost first, a host list (`ipairs`
+--- needs `list:ToTable()`); empty when there are none.
 ---@param screenPoint Vec2
 ---@return HostList<SceneObject?>
 function EventSystem.RaycastAll(screenPoint) end
@@ -258,7 +258,8 @@ PointerEventData = {}
 ---@field uvRect Rect # The part of the texture shown, in texture coordinates from 0 to 1; (0, 0, 1, 1) by default.
 RawImage = {}
 
---- Cuts off what is drawn and hit below its object at its rectangle, as that lies on the screen without rotation.
+--- Cuts off what is drawn below its object at its rectangle (a turned one at the upright box around it), and keeps
+--- pointers from what lies outside. A canvas below it that is drawn on its own (`overrideSorting`) is not cut.
 ---@class RectMask : Component
 RectMask = {}
 

@@ -41,8 +41,8 @@ BINDINGS(lua) {
             "`OnSelect` (a `Selectable` raises `onDeselect`/`onSelect`); the present one again does nothing.")
         .Function(
             "RaycastAll", [](Vec2 point) { return EventSystem::Get().RaycastAll(point); }, {"screenPoint"},
-            "The objects whose graphics take pointers at that point in screen pixels, the topmost first; an empty list "
-            "when there are none.");
+            "The objects whose graphics take pointers at that point in screen pixels, the topmost first, a host list "
+            "(`ipairs` needs `list:ToTable()`); empty when there are none.");
 
     lua.Enum<SelectableTransition>("SelectableTransition",
                                    "How a control shows its state: `None`, `ColorTint` (tints its target graphic) or "

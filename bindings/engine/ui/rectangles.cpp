@@ -84,6 +84,7 @@ BINDINGS(lua) {
                "Whether the graphics below it can be hit by pointers at all; true by default.");
 
     lua.Class<RectMask, Component>("RectMask",
-                                   "Cuts off what is drawn and hit below its object at its rectangle, as that lies on "
-                                   "the screen without rotation.");
+                                   "Cuts off what is drawn below its object at its rectangle (a turned one at the "
+                                   "upright box around it), and keeps pointers from what lies outside. A canvas below "
+                                   "it that is drawn on its own (`overrideSorting`) is not cut.");
 }
