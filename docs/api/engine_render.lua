@@ -102,7 +102,7 @@ Light = {}
 
 --- The scene's light and the quality settings.
 ---@class Lighting
----@field ambientMode AmbientMode # class-wide; Where ambient light comes from, an `AmbientMode`; `Skybox` (lit as `Gradient`) by default.
+---@field ambientMode AmbientMode # class-wide; Where ambient light comes from, an `AmbientMode`: `Skybox` (lit as `Gradient`) until the game's start sets `Flat`.
 ---@field ambientLight Color # class-wide; The flat ambient colour; (0.2, 0.2, 0.2) by default.
 ---@field ambientSkyColor Color # class-wide; The ambient colour from above, for a gradient; (0.21, 0.23, 0.26) by default.
 ---@field ambientEquatorColor Color # class-wide; The ambient colour from the side, for a gradient; (0.11, 0.13, 0.13) by default.
@@ -382,7 +382,8 @@ function Texture:Fill(color) end
 ---@return string
 function Texture:EncodeToPng() end
 
---- Its pixels as the bytes of a JPEG file, a string, at a quality of 1 to 100 (75 by default).
+--- Its pixels as the bytes of a JPEG file, a string, at a quality of 1 to 100 (75 by default; a number outside is
+--- taken as the nearer end).
 ---@param quality? integer
 ---@return string
 function Texture:EncodeToJpg(quality) end

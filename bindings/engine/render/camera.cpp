@@ -92,7 +92,8 @@ BINDINGS(lua) {
     const auto lighting = lua.Static("Lighting", "The scene's light and the quality settings.");
     BindSetting<&Lighting::ambientMode>(
         lighting, "ambientMode",
-        "Where ambient light comes from, an `AmbientMode`; `Skybox` (lit as `Gradient`) by default.");
+        "Where ambient light comes from, an `AmbientMode`: `Skybox` (lit as `Gradient`) until the game's start "
+        "sets `Flat`.");
     BindSetting<&Lighting::ambientLight>(lighting, "ambientLight",
                                          "The flat ambient colour; (0.2, 0.2, 0.2) by default.");
     BindSetting<&Lighting::ambientSkyColor>(

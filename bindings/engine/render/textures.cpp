@@ -40,7 +40,8 @@ BINDINGS(lua) {
         .Method("Fill", &Texture::Fill, {"color"}, "Sets every pixel to one colour.")
         .Method("EncodeToPng", &Texture::EncodeToPng, {}, "Its pixels as the bytes of a PNG file, a string.")
         .Method("EncodeToJpg", &Texture::EncodeToJpg, {{"quality", 75}},
-                "Its pixels as the bytes of a JPEG file, a string, at a quality of 1 to 100 (75 by default).")
+                "Its pixels as the bytes of a JPEG file, a string, at a quality of 1 to 100 (75 by default; a number "
+                "outside is taken as the nearer end).")
         .Method("PackTextures", &Texture::PackTextures, {"textures", "padding", {"maxSize", 2048}},
                 "Becomes an atlas of `textures` with `padding` pixels between them, as small as may be, halving them "
                 "until they fit in `maxSize` pixels a side. Returns where each lies, in texture coordinates (0 to 1), "
