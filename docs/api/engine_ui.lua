@@ -196,7 +196,7 @@ InputField = {}
 Label = {}
 
 --- Gives its object's layout sizes by hand, over those of its other components. A size below 0 (-1, the default)
---- asks nothing, and the others' counts.
+--- leaves that size to the other components.
 ---@class LayoutElement : Component
 ---@field ignoreLayout boolean # Whether the layout group above passes this object over, leaving it where it is; false by default.
 ---@field minWidth number # The width it must at least have, in UI units.

@@ -8,7 +8,7 @@ BINDINGS(lua) {
     auto element = lua.Class<LayoutElement, Component>(
         "LayoutElement",
         "Gives its object's layout sizes by hand, over those of its other components. A size below 0 (-1, the default) "
-        "asks nothing, and the others' counts.");
+        "leaves that size to the other components.");
     Watch<&LayoutElement::ignoreLayout, &LayoutElement::SetDirty>(
         element, "ignoreLayout",
         "Whether the layout group above passes this object over, leaving it where it is; false by default.");
