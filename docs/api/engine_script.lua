@@ -22,7 +22,7 @@ function Event:Clear() end
 --- error outside it). It is userdata: `ipairs` and `pairs` take only plain tables, so walk `list:ToTable()` or count
 --- to `#list`.
 ---@class HostList<T> : HostObject
----@field [integer] T
+---@field [integer] T # The element at an index from 1 to `#list`.
 ---@operator len: integer
 HostList = {}
 
