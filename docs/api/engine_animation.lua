@@ -95,12 +95,12 @@ ParticleRenderer = {}
 ---@field maxParticles integer # The most particles alive at once, 1000 by default and never more than 100,000; what would go beyond it is not emitted.
 ---@field rateOverTime number # Particles emitted a second while it emits; 10 by default.
 ---@field startLifetime number # A new particle's life, in seconds; 5 by default.
----@field startSpeed number # A new particle's speed away from the emitter's shape, in units a second; 5 by default.
+---@field startSpeed number # A new particle's speed, in units a second, the way its emitter's shape sends it; 5 by default.
 ---@field startSize number # A new particle's side, in units; 1 by default.
 ---@field startRotation number # A new particle's rotation in degrees, clockwise; 0 by default.
 ---@field startColor Color # A new particle's colour; white by default.
 ---@field isPlaying boolean # read-only; Whether it is emitting or still has particles alive.
----@field isEmitting boolean # read-only; Whether it is emitting, or waiting out its start delay to.
+---@field isEmitting boolean # read-only; Whether it is emitting, or waiting out its start delay before it does.
 ---@field particleCount integer # read-only; How many particles are alive.
 ParticleSystem = {}
 

@@ -24,12 +24,13 @@ BINDINGS(lua) {
         .Field("rateOverTime", &P::rateOverTime, "Particles emitted a second while it emits; 10 by default.")
         .Field("startLifetime", &P::startLifetime, "A new particle's life, in seconds; 5 by default.")
         .Field("startSpeed", &P::startSpeed,
-               "A new particle's speed away from the emitter's shape, in units a second; 5 by default.")
+               "A new particle's speed, in units a second, the way its emitter's shape sends it; 5 by default.")
         .Field("startSize", &P::startSize, "A new particle's side, in units; 1 by default.")
         .Field("startRotation", &P::startRotation, "A new particle's rotation in degrees, clockwise; 0 by default.")
         .Field("startColor", &P::startColor, "A new particle's colour; white by default.")
         .Property("isPlaying", &P::IsPlaying, "Whether it is emitting or still has particles alive.")
-        .Property("isEmitting", &P::IsEmitting, "Whether it is emitting, or waiting out its start delay to.")
+        .Property("isEmitting", &P::IsEmitting,
+                  "Whether it is emitting, or waiting out its start delay before it does.")
         .Property("particleCount", &P::ParticleCount, "How many particles are alive.")
         .Method("Play", &P::Play, {{"withChildren", true}},
                 "Starts a round of emission (after its start delay), unless it is emitting; the particles alive go "
