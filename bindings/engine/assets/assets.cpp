@@ -38,7 +38,7 @@ BINDINGS(lua) {
                 "The entry `name` as an asset of `className` (a class or its name, `TextAsset` by default), decoded "
                 "once and then shared; for `SceneObject` or a component, that of the root of a template. Nil when "
                 "there is no such entry, and, with the reason logged, when it is damaged or cannot be of that class. "
-                "A name that is not an asset class is an error. `name` may end in \"#part\", for one thing inside "
+                "A name that is no class at all is an error. `name` may end in \"#part\", for one thing inside "
                 "the file.");
 
     lua.Static("Resources",
