@@ -55,8 +55,8 @@ end
 
 --- A point or a direction in a plane, such as a position on the screen. A plain table of its parts: a script may
 --- change them in place. `+` and `-` go part by part between vectors; `*` and `/` go part by part with a vector or a
---- number on either side (dividing by 0 gives infinities, and no error). An operand of another kind is an error at
---- the script's line. `==` holds for vectors less than 0.00001 apart. `tostring` gives `(x, y)` with two decimals.
+--- number on either side (dividing by 0 gives infinities or NaN, and no error). An operand of another kind is an
+--- error at the script's line. `==` holds for vectors less than 0.00001 apart. `tostring` gives `(x, y)` with two decimals.
 ---@class Vec2
 ---@field x number # Its first part; 0 by default.
 ---@field y number # Its second part; 0 by default.
@@ -160,7 +160,7 @@ define(Color, "Color", newColor, function(f, x, y) return newColor(f(x.r, y.r), 
 })
 
 --- A rotation, as a quaternion of length 1. `q * r` turns by `r` and then by `q`; `q * v` turns the `Vec3` `v`;
---- `q * n` and `q / n` with a number `n`, and `+` and `-`, go part by part and make no rotation of it. `==` holds for
+--- `q * n` and `q / n` with a number, `+` and `-` go part by part, and give what is not of length 1. `==` holds for
 --- two that give the same rotation. `tostring` gives `(x, y, z, w)` with five decimals.
 ---@class Quat
 ---@field x number # The first part of its axis, times the sine of half its angle; 0 by default.
