@@ -2,7 +2,8 @@
 -- Written by mirelake-api; do not edit.
 
 --- Binary data that a script builds or takes apart: a writer or a reader for all its life. Integers are
---- little-endian, floating-point numbers big-endian. Misuse is an error, and leaves the buffer as it was.
+--- little-endian, floating-point numbers big-endian. An integer argument loses its fraction (toward zero), and one
+--- out of range is an error. Misuse is an error, and leaves the buffer as it was.
 ---@class ByteBuffer : HostObject
 ---@overload fun(bytes: string?): ByteBuffer # A reader over `bytes`, from the start; without them, a writer.
 ByteBuffer = {}
@@ -113,7 +114,7 @@ function E_NetState.IntToEnum(value) end
 ---@overload fun(): MsgData # An empty description, with id 0.
 ---@field msgId integer # The message id; a selector's branch has `msgId` × 1000 + the selector.
 ---@field listType HostList<integer> # A host list of the entries' type codes, from entry 0; `ipairs` needs `listType:ToTable()`.
----@field listLen HostList<integer> # A host list of the entries' lengths, beside `listType`. A description has as many entries as the shorter of the two lists has.
+---@field listLen HostList<integer> # A host list of the entries' lengths, beside `listType`. A description has as many entries as `listLen`; a `listType` shorter than that makes the message fail (an error to `SendMsg`, a dropped message on receipt).
 MsgData = {}
 
 --- A set of message descriptions, for `NetWork:Init_Config`.
@@ -170,16 +171,18 @@ function NetWork:IsOnline() end
 ---@param config_Send MsgData_Config
 function NetWork:Init_Config(config_Receive, config_Send) end
 
---- Sends the message id and values of `sendData`, joined with the separator `strFormat` ("12|5|abc", "|"), with this
---- frame's flush. Values that do not fit the description are an error. Before any `Connect`, or after the connection
---- has closed, it returns at once, so even malformed values are no error; between `Connect` and `Open` the message
---- is encoded and then dropped without a word.
+--- Sends the message id and values of `sendData`, joined with the separator `strFormat` ("12|5|abc", "|"), with the
+--- next flush (once a frame). An id without a send description, and values that do not fit it, are errors; a type
+--- code that cannot be sent is logged, and nothing is sent. Before any `Connect`, or after the connection has
+--- closed, it returns at once, so even malformed values are no error; between `Connect` and `Open` the message is
+--- encoded and then dropped without a word.
 ---@param sendData string
 ---@param strFormat string
 function NetWork:SendMsg(sendData, strFormat) end
 
---- Decodes the payload `data` (the message id first) as if the server had sent it; the result reaches `cacheMsgList`
---- in a later frame. A message that does not decode is logged and dropped.
+--- Decodes `data` as if the server had sent it: two bytes that are not read, the message id, then the fields
+--- ("\0\0\12" .. fields for message 12). The result reaches `cacheMsgList` at the component's next update; a
+--- challenge (56) is answered to the server as usual, and a message that does not decode is logged and dropped.
 ---@param data string
 function NetWork:UnpackMsg_Ex(data) end
 
@@ -228,17 +231,17 @@ GameHost.Protocal = Protocal
 --- reference to it is dropped.
 ---@class VorlaWebSocket : HostObject
 ---@overload fun(): VorlaWebSocket # A client that is not yet open.
----@field msgList HostList<string> # A host list of the texts received, oldest first, for the scripts to clear. It grows only at the top of a frame, so reading and then clearing it loses nothing. Each fragment of a message is a text of its own, and the server's close is an empty text.
+---@field msgList HostList<string> # A host list of the texts received, oldest first, for the scripts to clear. It grows only at the top of a frame, so reading and then clearing it loses nothing. Each fragment of a message is a text of its own, one of more than 2,048 bytes is cut between characters into texts of at most that, and the server's close is an empty text.
 VorlaWebSocket = {}
 
 --- Starts connecting to the ws:// or wss:// address `url`, closing any earlier connection with a close handshake,
 --- and returns at once. Does nothing when it is already open on `url`, or connecting to it. Another kind of address
---- is an error.
+--- is an error. A connect that fails, or takes more than 30 s, is logged as a warning and leaves `GetState` 5.
 ---@param url string
 function VorlaWebSocket:Open(url) end
 
---- Sends `str` as a text message, with bytes that are not UTF-8 as U+FFFD. Before `Open` it logs "ClientWebSocket is
---- not ready!"; while the connection is not open the text is dropped without a word.
+--- Sends `str` as a text message, with bytes that are not UTF-8 as U+FFFD. Before `Open`, and after `Close`, it logs
+--- "ClientWebSocket is not ready!"; while the connection is not open the text is dropped without a word.
 ---@param str string
 function VorlaWebSocket:Send(str) end
 

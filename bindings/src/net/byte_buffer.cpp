@@ -8,10 +8,12 @@ using engine::AnyFloat;
 using engine::AnyNumber;
 
 BINDINGS(lua) {
-    lua.Class<ByteBuffer>("GameHost.ByteBuffer",
-                          "Binary data that a script builds or takes apart: a writer or a reader for all its life. "
-                          "Integers are little-endian, floating-point numbers big-endian. Misuse is an error, and "
-                          "leaves the buffer as it was.")
+    lua.Class<ByteBuffer>(
+           "GameHost.ByteBuffer",
+           "Binary data that a script builds or takes apart: a writer or a reader for all its life. "
+           "Integers are little-endian, floating-point numbers big-endian. An integer argument loses its "
+           "fraction (toward zero), and one out of range is an error. Misuse is an error, and leaves "
+           "the buffer as it was.")
         .Constructor<std::optional<std::string>>({"bytes"},
                                                  "A reader over `bytes`, from the start; without them, a writer.")
         .Method("WriteByte", &ByteBuffer::WriteByte, {"v"}, "Appends one byte; `v` is 0 to 255.")

@@ -37,8 +37,9 @@ BINDINGS(lua) {
         .Field("listType", &MsgData::listType,
                "A host list of the entries' type codes, from entry 0; `ipairs` needs `listType:ToTable()`.")
         .Field("listLen", &MsgData::listLen,
-               "A host list of the entries' lengths, beside `listType`. A description has as many entries as the "
-               "shorter of the two lists has.");
+               "A host list of the entries' lengths, beside `listType`. A description has as many entries as "
+               "`listLen`; a `listType` shorter than that makes the message fail (an error to `SendMsg`, a dropped "
+               "message on receipt).");
 
     lua.Class<MsgData_Config>("MsgData_Config", "A set of message descriptions, for `NetWork:Init_Config`.")
         .Constructor<>({}, "An empty set.")
@@ -74,14 +75,18 @@ BINDINGS(lua) {
         .Method("Init_Config", &NetWork::Init_Config, {"config_Receive", "config_Send"},
                 "Copies the descriptions of the messages received and sent, each over any earlier one with its id; "
                 "later changes to the `MsgData` are not seen.")
-        .Method("SendMsg", &NetWork::SendMsg, {"sendData", "strFormat"},
-                "Sends the message id and values of `sendData`, joined with the separator `strFormat` (\"12|5|abc\", "
-                "\"|\"), with this frame's flush. Values that do not fit the description are an error. Before any "
-                "`Connect`, or after the connection has closed, it returns at once, so even malformed values are no "
-                "error; between `Connect` and `Open` the message is encoded and then dropped without a word.")
+        .Method(
+            "SendMsg", &NetWork::SendMsg, {"sendData", "strFormat"},
+            "Sends the message id and values of `sendData`, joined with the separator `strFormat` (\"12|5|abc\", "
+            "\"|\"), with the next flush (once a frame). An id without a send description, and values that do not fit "
+            "it, are errors; a type code that cannot be sent is logged, and nothing is sent. Before any "
+            "`Connect`, or after the connection has closed, it returns at once, so even malformed values are no "
+            "error; between `Connect` and `Open` the message is encoded and then dropped without a word.")
         .Method("UnpackMsg_Ex", &NetWork::UnpackMsg_Ex, {"data"},
-                "Decodes the payload `data` (the message id first) as if the server had sent it; the result reaches "
-                "`cacheMsgList` in a later frame. A message that does not decode is logged and dropped.")
+                "Decodes `data` as if the server had sent it: two bytes that are not read, the message id, then the "
+                "fields (\"\\0\\0\\12\" .. fields for message 12). The result reaches `cacheMsgList` at the "
+                "component's next update; a challenge (56) is answered to the server as usual, and a message that "
+                "does not decode is logged and dropped.")
         .Method(
             "CallMethod",
             [](NetWork& net, const std::string& func, const VarArgs& args) {

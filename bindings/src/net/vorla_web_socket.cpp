@@ -12,11 +12,12 @@ BINDINGS(lua) {
         .Method("Open", &VorlaWebSocket::Open, {"url"},
                 "Starts connecting to the ws:// or wss:// address `url`, closing any earlier connection with a close "
                 "handshake, and returns at once. Does nothing when it is already open on `url`, or connecting to it. "
-                "Another kind of address is an error.")
-        .Method(
-            "Send", &VorlaWebSocket::Send, {"str"},
-            "Sends `str` as a text message, with bytes that are not UTF-8 as U+FFFD. Before `Open` it logs "
-            "\"ClientWebSocket is not ready!\"; while the connection is not open the text is dropped without a word.")
+                "Another kind of address is an error. A connect that fails, or takes more than 30 s, is logged as a "
+                "warning and leaves `GetState` 5.")
+        .Method("Send", &VorlaWebSocket::Send, {"str"},
+                "Sends `str` as a text message, with bytes that are not UTF-8 as U+FFFD. Before `Open`, and after "
+                "`Close`, it logs \"ClientWebSocket is not ready!\"; while the connection is not open the text is "
+                "dropped without a word.")
         .Method("Close", &VorlaWebSocket::Close, {},
                 "Drops the connection at once, without a close handshake; texts already given to `Send` are still sent "
                 "first. `GetState` is then 0.")
@@ -27,5 +28,6 @@ BINDINGS(lua) {
         .Field("msgList", &VorlaWebSocket::msgList,
                "A host list of the texts received, oldest first, for the scripts to clear. It grows only at the top of "
                "a frame, so reading and then clearing it loses nothing. Each fragment of a message is a text of its "
-               "own, and the server's close is an empty text.");
+               "own, one of more than 2,048 bytes is cut between characters into texts of at most that, and the "
+               "server's close is an empty text.");
 }
