@@ -6,7 +6,7 @@
 ---@overload fun(): DownData # An empty job at level 1.
 ---@field fileName string # Jobs with the same name are one job while it waits or runs: a later one only adds its callback, and may raise the level.
 ---@field urlFile string # The full address to fetch.
----@field saveFile string # The full path to save at; a file already there is not fetched, and the job calls back at once.
+---@field saveFile string # The full path to save at; a file already there is not fetched, and the job calls back when its turn comes, not at once.
 ---@field lv integer # The priority, 1 by default: higher runs first, and 0 or below never runs.
 ---@field showLoading boolean # False by default; for the scripts' own use.
 ---@field assetData_P string # The first argument given to every callback.
@@ -29,8 +29,9 @@ GetResData = {}
 
 --- Loads assets by path from bundles, keeps the bundles up to date from the resource server, and fetches and saves
 --- files. An asset path has no extension and names its bundle: "UI/Icon" is in "ab_ui_icon". Each delivery of a
---- bundle is counted until `UnloadRes_Single` releases it. An asynchronous load whose bundle is in no group of the
---- version manifest and does not open gets no callback at all.
+--- bundle is counted until `UnloadRes_Single` releases it. A load, synchronous or not, whose bundle is in no group
+--- of the version manifest and does not open gets no callback at all: without a manifest, that is any bundle that is
+--- missing.
 ---@class ResourceManager : Component
 ---@field Instance ResourceManager? # class-wide, read-only; The same as `GetInstance()`.
 ---@field s_ResourceManager ResourceManager? # class-wide; The manager that scripts are loaded through, set by `Initialize`; nil before.
@@ -70,8 +71,8 @@ function ResourceManager:Init_AB_Resource() end
 
 --- Loads the bundle of the asset path `fileName` with its dependencies, each of them once however often or
 --- circularly they are listed. `callBack(bundle, folder)` gets the bundle, or nil, and the folder under which it
---- names its assets; synchronously before this returns unless `isAsync`. A bundle in no group that does not open
---- gets no call at all.
+--- names its assets; before this returns unless `isAsync` and it or a dependency has still to be read. A bundle in
+--- no group that does not open gets no call at all.
 ---@param fileName string
 ---@param isAsync boolean
 ---@param callBack (fun(a: AssetBundle?, b: string))?
@@ -186,8 +187,8 @@ function ResourceManager:isDownAB_Slef_B_Over() end
 
 --- Fetches the bundle "ab_" .. `fileName` (slashes as underscores, lowercase) unless it is current, at priority `lv`
 --- (higher first), and opens it if `load`. `callBack(folder, bundle)` then gets the folder under which it names its
---- assets, and the bundle or nil. There is no call for a bundle outside the second-priority and on-demand groups,
---- nor for one whose download fails.
+--- assets, and the bundle (nil unless `load`, or if it does not open). There is no call for a bundle outside the
+--- second-priority and on-demand groups, nor for one whose download fails.
 ---@param fileName string
 ---@param load boolean
 ---@param lv integer
@@ -200,9 +201,10 @@ function ResourceManager:LoadRes_NetAB(fileName, load, lv, callBack) end
 ---@return string
 function ResourceManager:ABPathName(AbName) end
 
---- Fetches `path`, below the version folder, from the resource server (from the local bundles in modes 1 and 2), and
---- gives `callBack` its bytes once they are saved at the full path `savePath`, or at once if that is empty. An empty
---- file gives nil, unsaved. A fetch without a whole 2xx answer is logged, and calls nothing.
+--- Fetches `path`, below the version folder, from the resource server (in resource mode 1 from the local bundle
+--- folder, in mode 2 from the package), and gives `callBack` its bytes once the save queue has written them at the
+--- full path `savePath`, or at once if that is empty. An empty file gives nil, unsaved. A fetch without a whole 2xx
+--- answer is logged, and calls nothing.
 ---@param path string
 ---@param savePath string
 ---@param callBack (fun(a: string?))?
@@ -214,9 +216,10 @@ function ResourceManager:LoadRes_NetWork(path, savePath, callBack) end
 ---@param callBack (fun())?
 function ResourceManager:LoadLua_Local(path, callBack) end
 
---- Fetches the script `path` from the resource server, saves it at that path in the writable root, runs it and calls
---- `callBack`; in resource mode 0 it is `LoadLua_Local`. A path that leaves its folder, and a server that is neither
---- https nor on this machine, are errors.
+--- Fetches the script `path` as `LoadRes_NetWork` does, saves it through the save queue at that path in the writable
+--- root (without a byte-order mark, bytes that are not UTF-8 as U+FFFD), runs it and calls `callBack`; in resource
+--- mode 0 it is `LoadLua_Local`. A path that leaves its folder, and a server that is neither https nor on this
+--- machine, are errors.
 ---@param path string
 ---@param callBack (fun())?
 function ResourceManager:LoadLua_NetWork(path, callBack) end
@@ -227,8 +230,9 @@ function ResourceManager:LoadLua_NetWork(path, callBack) end
 ---@param callBack (fun(a: string))?
 function ResourceManager:LoadNet_Text(path, callBack) end
 
---- Queues a query for the size of the file at the full address `resPath`; one queued query starts each frame.
---- `callBack` gets kibibytes; a query that fails or gets an error status is logged, and calls nothing.
+--- Queues a query (a HEAD request) for the size of the file at the full address `resPath`; one queued query starts
+--- each frame. `callBack` gets kibibytes, -1/1024 when the server names no size; a query that fails or gets an error
+--- status is logged, and calls nothing.
 ---@param resPath string
 ---@param callBack (fun(a: number))?
 function ResourceManager.GetResSize(resPath, callBack) end
@@ -312,7 +316,7 @@ function ResourceManager:CreateSkeletonGraphicForSelf_Async(resId, target, scale
 function ResourceManager:LoadGameObject(path) end
 
 --- Loads the template asynchronously, falling back on the on-demand fetch, and gives `callBack` a new copy of it, or
---- nil.
+--- nil; nothing at all when it is not found and `LoadRes_NetAB` makes no call for its bundle.
 ---@param fileName string
 ---@param callBack (fun(a: SceneObject?))?
 function ResourceManager:LoadGameObject_Async(fileName, callBack) end
@@ -327,7 +331,8 @@ function ResourceManager:LoadShader(path) end
 ---@return Material?
 function ResourceManager:LoadMaterial(path) end
 
---- Loads the material asynchronously, falling back on the on-demand fetch; `func` gets it, or nil.
+--- Loads the material asynchronously, falling back on the on-demand fetch; `func` gets it, or nil; nothing at all
+--- when it is not found and `LoadRes_NetAB` makes no call for its bundle.
 ---@param path string
 ---@param func (fun(a: Material?))?
 function ResourceManager:LoadMaterial_Async(path, func) end
@@ -380,8 +385,8 @@ function ResourceManager:Load_TMP_FontAsset(path) end
 ---@return TextSpriteAsset?
 function ResourceManager:Load_TMP_SpriteAsset(path) end
 
---- The distance-field font "Fonts & Materials/" .. `name`, loaded once for each name, even one that is missing,
---- until its bundle is released; nil when it is missing.
+--- The distance-field font "Fonts & Materials/" .. `name` .. ".asset", or nil. Each name is looked for once: a
+--- missing font stays nil for good, and one found is kept until its bundle is released.
 ---@param name string
 ---@return SdfFont?
 function ResourceManager:LoadTMPFont(name) end
@@ -403,7 +408,8 @@ function ResourceManager:ClearTMPFontData() end
 function ResourceManager:LoadSprite(imagePath) end
 
 --- As `LoadSprite`, asynchronously, and with `isNet` falling back on the on-demand fetch; `callBack` gets the
---- sprite, or nil.
+--- sprite, or nil (with `isNet`, nothing at all when it is not found and `LoadRes_NetAB` makes no call for its
+--- bundle).
 ---@param imagePath string
 ---@param callBack (fun(a: Sprite?))?
 ---@param isNet? boolean
@@ -436,14 +442,15 @@ function ResourceManager:LoadSpriteImage(image, imagePath) end
 ---@param isNet? boolean
 function ResourceManager:LoadSpriteImage_Async(image, imagePath, callBack, isNet) end
 
---- As `LoadSpriteImage`, but only the atlases whose name contains `fontType` are searched.
+--- As `LoadSpriteImage`, but only the atlases whose name contains `fontType` are searched; it returns nothing, and a
+--- nil image is an error.
 ---@param image Image
 ---@param imagePath string
 ---@param fontType string
 function ResourceManager:LoadSpriteImage_Font(image, imagePath, fontType) end
 
---- Loads the atlases that the version manifest lists in `dynamicAtlas`, from "Atlas/", each once, even one that is
---- missing, until its bundle is released.
+--- Loads the atlases that the version manifest lists in `dynamicAtlas`, from "Atlas/". Each name is tried once: a
+--- missing atlas is not tried again, and one found is loaded again only once its bundle has been released.
 function ResourceManager:CheckSpriteAtlas() end
 
 --- The same as `CheckSpriteAtlas`.
@@ -470,7 +477,7 @@ function ResourceManager:GetLanguageAtlas() end
 function ResourceManager:LoadAudioClip(name) end
 
 --- Loads the sound asynchronously, falling back on the on-demand fetch; `func` gets it, or nil, which is also logged
---- as an error.
+--- as an error; nothing at all when it is not found and `LoadRes_NetAB` makes no call for its bundle.
 ---@param assetName string
 ---@param func (fun(a: AudioClip?))?
 function ResourceManager:AsyncLoadAudioClip(assetName, func) end
@@ -481,13 +488,13 @@ function ResourceManager:AsyncLoadAudioClip(assetName, func) end
 function ResourceManager:LoadVideoClip(name) end
 
 --- Loads the ".avi" video asynchronously, falling back on the on-demand fetch; `func` gets it, or nil, which is also
---- logged as an error.
+--- logged as an error; nothing at all when it is not found and `LoadRes_NetAB` makes no call for its bundle.
 ---@param assetName string
 ---@param func (fun(a: VideoClip?))?
 function ResourceManager:AsyncLoadVideoClip(assetName, func) end
 
 --- Loads "Video/" .. `assetName` .. ".mp4" asynchronously, falling back on the on-demand fetch; `func` gets it, or
---- nil, without a log line.
+--- nil, without a log line; nothing at all when it is not found and `LoadRes_NetAB` makes no call for its bundle.
 ---@param assetName string
 ---@param func (fun(a: VideoClip?))?
 function ResourceManager:LoadVideoClip_Async(assetName, func) end
@@ -545,7 +552,7 @@ function ThreadNewManager:AddEvent(jobs) end
 ---@param lv integer
 function ThreadNewManager:RemoveEvent(lv) end
 
---- The downloads that run at once, 5 by default.
+--- The downloads that run at once, 5 by default; 0 or less starts none.
 ---@param v integer math.huge for no limit
 function ThreadNewManager:SetDownFileMax(v) end
 
@@ -623,7 +630,8 @@ function WuzResourceController:InitBundleDependencies() end
 function WuzResourceController:LoadAssetBundle(abname) end
 
 --- Unloads the bundle (name in any case), its assets too if `unloadAssets`, and its dependencies if `unloadDepends`
---- (an error without a manifest). Returns false, except for "fonts.assetbundle", which gives true and stays loaded.
+--- (an error without a manifest, or when it does not list the bundle). Returns false, except for exactly
+--- "fonts.assetbundle", which gives true and stays loaded.
 ---@param abname string
 ---@param unloadAssets boolean
 ---@param unloadDepends boolean

@@ -9,8 +9,9 @@ BINDINGS(lua) {
            "GameHost.ResourceManager",
            "Loads assets by path from bundles, keeps the bundles up to date from the resource server, and fetches and "
            "saves files. An asset path has no extension and names its bundle: \"UI/Icon\" is in \"ab_ui_icon\". Each "
-           "delivery of a bundle is counted until `UnloadRes_Single` releases it. An asynchronous load whose bundle is "
-           "in no group of the version manifest and does not open gets no callback at all.")
+           "delivery of a bundle is counted until `UnloadRes_Single` releases it. A load, synchronous or not, whose "
+           "bundle is in no group of the version manifest and does not open gets no callback at all: without a "
+           "manifest, that is any bundle that is missing.")
         .Function("GetInstance", &R::GetInstance, {}, "The component last awoken, or nil while there is none.")
         .ReadOnlyStaticField("Instance", &R::Instance, "The same as `GetInstance()`.")
         .Method("Initialize", &R::Initialize, {},
@@ -19,11 +20,12 @@ BINDINGS(lua) {
         .Method("Init_AB_Resource", &R::Init_AB_Resource, {},
                 "Reads the bundles' dependency list from the bundle \"streamingassets\", once; in resource mode 0 it "
                 "does nothing. Without it bundles load without their dependencies.")
-        .Method("Load_AB", &R::Load_AB, {"fileName", "isAsync", "callBack"},
-                "Loads the bundle of the asset path `fileName` with its dependencies, each of them once however often "
-                "or circularly they are listed. `callBack(bundle, folder)` gets the bundle, or nil, and the folder "
-                "under which it names its assets; synchronously before this returns unless `isAsync`. A bundle in no "
-                "group that does not open gets no call at all.")
+        .Method(
+            "Load_AB", &R::Load_AB, {"fileName", "isAsync", "callBack"},
+            "Loads the bundle of the asset path `fileName` with its dependencies, each of them once however often "
+            "or circularly they are listed. `callBack(bundle, folder)` gets the bundle, or nil, and the folder "
+            "under which it names its assets; before this returns unless `isAsync` and it or a dependency has still to "
+            "be read. A bundle in no group that does not open gets no call at all.")
         .Method("Load_LocalAB", &R::Load_LocalAB, {"abName", "time", "localData", "isAsync", "callBack", "progress"},
                 "Loads one bundle by name (any case), without its dependencies: from the package when `localData` is 1 "
                 "or 2, else from the place the resource mode gives; `time` is not used. Returns the bundle if it was "

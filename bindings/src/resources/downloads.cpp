@@ -13,7 +13,8 @@ BINDINGS(lua) {
                "may raise the level.")
         .Field("urlFile", &DownData::urlFile, "The full address to fetch.")
         .Field("saveFile", &DownData::saveFile,
-               "The full path to save at; a file already there is not fetched, and the job calls back at once.")
+               "The full path to save at; a file already there is not fetched, and the job calls back when its "
+               "turn comes, not at once.")
         .Field("lv", &DownData::lv, "The priority, 1 by default: higher runs first, and 0 or below never runs.")
         .Field("showLoading", &DownData::showLoading, "False by default; for the scripts' own use.")
         .Field("assetData_P", &DownData::assetData_P, "The first argument given to every callback.")
@@ -43,7 +44,7 @@ BINDINGS(lua) {
         .Method("RemoveEvent", &T::RemoveEvent, {"lv"},
                 "Drops the jobs that wait at level `lv`, without calling them back; those that run go on.")
         .Method("SetDownFileMax", &T::SetDownFileMax, {engine::Unlimited("v")},
-                "The downloads that run at once, 5 by default.")
+                "The downloads that run at once, 5 by default; 0 or less starts none.")
         .Method("GetDownValue", &T::GetDownValue, {},
                 "Kibibytes received since the last `ResetDownValue`, those of running downloads included; it never "
                 "falls back while they end.")

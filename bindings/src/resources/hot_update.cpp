@@ -60,27 +60,31 @@ BINDINGS(lua) {
                 "first pass.")
         .Method("isDownAB_Slef_B_Over", &R::isDownAB_Slef_B_Over, {},
                 "False while a second-priority pass is under way; true before any, and once one has finished.")
-        .Method("LoadRes_NetAB", &R::LoadRes_NetAB, {"fileName", "load", "lv", "callBack"},
-                "Fetches the bundle \"ab_\" .. `fileName` (slashes as underscores, lowercase) unless it is current, at "
-                "priority `lv` (higher first), and opens it if `load`. `callBack(folder, bundle)` then gets the folder "
-                "under which it names its assets, and the bundle or nil. There is no call for a bundle outside the "
-                "second-priority and on-demand groups, nor for one whose download fails.")
+        .Method(
+            "LoadRes_NetAB", &R::LoadRes_NetAB, {"fileName", "load", "lv", "callBack"},
+            "Fetches the bundle \"ab_\" .. `fileName` (slashes as underscores, lowercase) unless it is current, at "
+            "priority `lv` (higher first), and opens it if `load`. `callBack(folder, bundle)` then gets the folder "
+            "under which it names its assets, and the bundle (nil unless `load`, or if it does not open). There is no "
+            "call for a bundle outside the "
+            "second-priority and on-demand groups, nor for one whose download fails.")
         .Method("ABPathName", &R::ABPathName, {"AbName"},
                 "The address from which the bundle `AbName` is fetched: the resource server's (in resource mode 1, the "
                 "local bundle folder), the version folder, and the name.")
 
         .Method(
             "LoadRes_NetWork", &R::LoadRes_NetWork, {"path", "savePath", "callBack"},
-            "Fetches `path`, below the version folder, from the resource server (from the local bundles in modes 1 and "
-            "2), and gives `callBack` its bytes once they are saved at the full path `savePath`, or at once if that is "
-            "empty. An empty file gives nil, unsaved. A fetch without a whole 2xx answer is logged, and calls nothing.")
+            "Fetches `path`, below the version folder, from the resource server (in resource mode 1 from the local "
+            "bundle folder, in mode 2 from the package), and gives `callBack` its bytes once the save queue has "
+            "written them at the full path `savePath`, or at once if that is empty. An empty file gives nil, unsaved. "
+            "A fetch without a whole 2xx answer is logged, and calls nothing.")
         .Method("LoadLua_Local", &R::LoadLua_Local, {"path", "callBack"},
                 "Runs the script `path`, whose last four characters (\".lua\") are dropped, through the script loader, "
                 "then calls `callBack`. A missing or failing script is an error.")
         .Method("LoadLua_NetWork", &R::LoadLua_NetWork, {"path", "callBack"},
-                "Fetches the script `path` from the resource server, saves it at that path in the writable root, runs "
-                "it and calls `callBack`; in resource mode 0 it is `LoadLua_Local`. A path that leaves its folder, and "
-                "a server that is neither https nor on this machine, are errors.")
+                "Fetches the script `path` as `LoadRes_NetWork` does, saves it through the save queue at that path in "
+                "the writable root (without a byte-order mark, bytes that are not UTF-8 as U+FFFD), runs it and calls "
+                "`callBack`; in resource mode 0 it is `LoadLua_Local`. A path that leaves its folder, and a server "
+                "that is neither https nor on this machine, are errors.")
         .Method(
             "LoadNet_Text", &R::LoadNet_Text, {"path", "callBack"},
             "Fetches the full address `path` and gives `callBack` the body as text, without a byte-order mark and with "
@@ -88,9 +92,9 @@ BINDINGS(lua) {
 
         // The size queries answer on the class and on the instance alike.
         .Function("GetResSize", &R::GetResSize, {"resPath", "callBack"},
-                  "Queues a query for the size of the file at the full address `resPath`; one queued query starts each "
-                  "frame. `callBack` gets kibibytes; a query that fails or gets an error status is logged, and calls "
-                  "nothing.")
+                  "Queues a query (a HEAD request) for the size of the file at the full address `resPath`; one queued "
+                  "query starts each frame. `callBack` gets kibibytes, -1/1024 when the server names no size; a query "
+                  "that fails or gets an error status is logged, and calls nothing.")
         .Method(
             "GetResSize", [](R&, std::string url, Callback<void(double)> done) { R::GetResSize(url, done); },
             {"resPath", "callBack"}, "The same as `ResourceManager.GetResSize`.")

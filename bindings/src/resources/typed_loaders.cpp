@@ -11,13 +11,15 @@ BINDINGS(lua) {
     lua.Class<R>("ResourceManager")
         .Method("LoadGameObject", &R::LoadGameObject, {"path"},
                 "A new copy of the template `path` .. \".prefab\", or nil when it is missing.")
-        .Method("LoadGameObject_Async", &R::LoadGameObject_Async, {"fileName", "callBack"},
-                "Loads the template asynchronously, falling back on the on-demand fetch, and gives `callBack` a new "
-                "copy of it, or nil.")
+        .Method(
+            "LoadGameObject_Async", &R::LoadGameObject_Async, {"fileName", "callBack"},
+            "Loads the template asynchronously, falling back on the on-demand fetch, and gives `callBack` a new "
+            "copy of it, or nil; nothing at all when it is not found and `LoadRes_NetAB` makes no call for its bundle.")
         .Method("LoadShader", &R::LoadShader, {"path"}, "The shader `path` .. \".shader\", or nil.")
         .Method("LoadMaterial", &R::LoadMaterial, {"path"}, "The material `path` .. \".mat\", or nil.")
         .Method("LoadMaterial_Async", &R::LoadMaterial_Async, {"path", "func"},
-                "Loads the material asynchronously, falling back on the on-demand fetch; `func` gets it, or nil.")
+                "Loads the material asynchronously, falling back on the on-demand fetch; `func` gets it, or nil; "
+                "nothing at all when it is not found and `LoadRes_NetAB` makes no call for its bundle.")
         .Method("LoadTextAsset", &R::LoadTextAsset, {"path"}, "The text asset `path` .. \".txt\", or nil.")
         .Method("LoadText", &R::LoadText, {"path"},
                 "The text of the asset `path` .. \".txt\"; \"\" when it is missing.")
@@ -38,8 +40,8 @@ BINDINGS(lua) {
                 "The text sprite set `path` .. \".asset\", or nil; it is registered, so that rich-text mark-up can "
                 "name it.")
         .Method("LoadTMPFont", &R::LoadTMPFont, {"name"},
-                "The distance-field font \"Fonts & Materials/\" .. `name`, loaded once for each name, even one that is "
-                "missing, until its bundle is released; nil when it is missing.")
+                "The distance-field font \"Fonts & Materials/\" .. `name` .. \".asset\", or nil. Each name is looked "
+                "for once: a missing font stays nil for good, and one found is kept until its bundle is released.")
         .Method("LoadTMPFont_Async", &R::LoadTMPFont_Async, {"name", "callBack"},
                 "Gives `callBack` the font of `LoadTMPFont`'s cache, or else loads it asynchronously without caching "
                 "it and forgets its glyphs first. A font that is missing calls nothing.")
@@ -54,7 +56,8 @@ BINDINGS(lua) {
                 "`imagePath` .. \".png\" or \".jpg\"; else nil.")
         .Method("LoadSprite_Async", &R::LoadSprite_Async, {"imagePath", "callBack", {"isNet", false}},
                 "As `LoadSprite`, asynchronously, and with `isNet` falling back on the on-demand fetch; `callBack` "
-                "gets the sprite, or nil.")
+                "gets the sprite, or nil (with `isNet`, nothing at all when it is not found and `LoadRes_NetAB` makes "
+                "no call for its bundle).")
         .Method("LoadSprite_Async_Alone", &R::LoadSprite_Async_Alone, {"imagePath", "callBack"},
                 "Loads the asset `imagePath` .. \".png\" asynchronously, trying twice, without a look at the atlases; "
                 "`callBack` gets the sprite, or nil.")
@@ -73,10 +76,12 @@ BINDINGS(lua) {
                 "As `LoadSprite_Async`, then shows the sprite on the image (or clears it) unless the image has been "
                 "destroyed meanwhile; `callBack` gets whether a sprite was found.")
         .Method("LoadSpriteImage_Font", &R::LoadSpriteImage_Font, {"image", "imagePath", "fontType"},
-                "As `LoadSpriteImage`, but only the atlases whose name contains `fontType` are searched.")
+                "As `LoadSpriteImage`, but only the atlases whose name contains `fontType` are searched; it returns "
+                "nothing, and a nil image is an error.")
         .Method("CheckSpriteAtlas", &R::CheckSpriteAtlas, {},
-                "Loads the atlases that the version manifest lists in `dynamicAtlas`, from \"Atlas/\", each once, even "
-                "one that is missing, until its bundle is released.")
+                "Loads the atlases that the version manifest lists in `dynamicAtlas`, from \"Atlas/\". Each name is "
+                "tried once: a missing atlas is not tried again, and one found is loaded again only once its bundle "
+                "has been released.")
         .Method("InitSpriteAtlas", &R::InitSpriteAtlas, {}, "The same as `CheckSpriteAtlas`.")
         .Method("AddSpriteAtla", &R::AddSpriteAtla, {"path"},
                 "Loads the atlas `path` .. \".spriteatlas\" and adds it to those searched, after the others; a missing "
@@ -95,14 +100,17 @@ BINDINGS(lua) {
         .Method("LoadAudioClip", &R::LoadAudioClip, {"name"}, "The sound \"Audio/\" .. `name` .. \".mp3\", or nil.")
         .Method("AsyncLoadAudioClip", &R::AsyncLoadAudioClip, {"assetName", "func"},
                 "Loads the sound asynchronously, falling back on the on-demand fetch; `func` gets it, or nil, which is "
-                "also logged as an error.")
+                "also logged as an error; nothing at all when it is not found and `LoadRes_NetAB` makes no call for "
+                "its bundle.")
         .Method("LoadVideoClip", &R::LoadVideoClip, {"name"}, "The video \"Video/\" .. `name` .. \".avi\", or nil.")
         .Method("AsyncLoadVideoClip", &R::AsyncLoadVideoClip, {"assetName", "func"},
                 "Loads the \".avi\" video asynchronously, falling back on the on-demand fetch; `func` gets it, or nil, "
-                "which is also logged as an error.")
+                "which is also logged as an error; nothing at all when it is not found and `LoadRes_NetAB` makes no "
+                "call for its bundle.")
         .Method("LoadVideoClip_Async", &R::LoadVideoClip_Async, {"assetName", "func"},
                 "Loads \"Video/\" .. `assetName` .. \".mp4\" asynchronously, falling back on the on-demand fetch; "
-                "`func` gets it, or nil, without a log line.")
+                "`func` gets it, or nil, without a log line; nothing at all when it is not found and `LoadRes_NetAB` "
+                "makes no call for its bundle.")
 
         .Method("SceneLoadByName", &R::SceneLoadByName, {"name", {"add", false}},
                 "Loads the scene `name`, beside the open ones if `add`. \"Main\" loads at once; outside resource mode "

@@ -49,8 +49,8 @@ BINDINGS(lua) {
                 "bundle; an error when the manifest does not list it.")
         .Method("UnloadAssetBundle", &W::UnloadAssetBundle, {"abname", "unloadAssets", "unloadDepends"},
                 "Unloads the bundle (name in any case), its assets too if `unloadAssets`, and its dependencies if "
-                "`unloadDepends` (an error without a manifest). Returns false, except for \"fonts.assetbundle\", which "
-                "gives true and stays loaded.")
+                "`unloadDepends` (an error without a manifest, or when it does not list the bundle). Returns false, "
+                "except for exactly \"fonts.assetbundle\", which gives true and stays loaded.")
         .Method("BattlePreClearAssetBundle", &W::BattlePreClearAssetBundle, {},
                 "Unloads, with their assets, the bundles it has loaded that `BattleLoadingBundles` does not name, then "
                 "does `BattlePostClearAssetBundle`.")
