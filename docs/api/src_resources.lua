@@ -4,14 +4,14 @@
 --- One download job for `ThreadNewManager`: a file fetched from `urlFile` and saved whole at `saveFile`.
 ---@class DownData : HostObject
 ---@overload fun(): DownData # An empty job at level 1.
----@field fileName string # Jobs with the same name are one job while it waits or runs: a later one only adds its callback, and may raise the level.
+---@field fileName string # Jobs with the same name are one job while it waits, runs or saves: a later one only adds its callback, and may raise the level, which moves a waiting job to that level's queue.
 ---@field urlFile string # The full address to fetch.
 ---@field saveFile string # The full path to save at; a file already there is not fetched, and the job calls back when its turn comes, not at once.
 ---@field lv integer # The priority, 1 by default: higher runs first, and 0 or below never runs.
 ---@field showLoading boolean # False by default; for the scripts' own use.
 ---@field assetData_P string # The first argument given to every callback.
 ---@field assetData_V string # The second argument given to every callback.
----@field callBack (fun(a: string, b: string))? # `callBack(assetData_P, assetData_V)` runs once the file is whole on disk. A job that fails otherwise than for want of a connection calls nothing.
+---@field callBack (fun(a: string, b: string))? # `callBack(assetData_P, assetData_V)` runs once the file is whole on disk. A job that fails otherwise than for want of a connection calls nothing, and frees its file name for a new job.
 ---@field listCallBack HostList<(fun(a: string, b: string))?> # A host list of the callbacks of later jobs for the same file, which run after `callBack`.
 DownData = {}
 GameHost.DownData = DownData
@@ -160,8 +160,9 @@ function ResourceManager.SaveRes_LocalDownload_Task(job) end
 ---@param content string
 function ResourceManager.SaveRes_String(filepath, content) end
 
---- Replaces the version manifest by the JSON text `strData`, and lets downloads that wait for a server that was down
---- try again at once. A text that is not a manifest is an error, and changes nothing.
+--- Replaces the version manifest, groups and all, by the JSON text `strData`, and lets downloads that wait for a
+--- server that was down try again at once. A text that is not a manifest, names a file twice in one group or has a
+--- path that leaves its folder is an error, and changes nothing.
 ---@param strData string
 function ResourceManager:SetVersionData(strData) end
 
@@ -169,9 +170,9 @@ function ResourceManager:SetVersionData(strData) end
 ---@return userdata?
 function ResourceManager:GetVersionData() end
 
---- Downloads the bundles of the manifest's first-priority group that are not current into the writable root; the
---- second-priority pass follows by itself. A pass in which a download fails never finishes, and may be started
---- again.
+--- Downloads the bundles of the manifest's first-priority group that are not current (file there, stored version the
+--- manifest's, bare or behind "ab_") into the writable root; the second-priority pass follows by itself. A pass in
+--- which a download fails never finishes, and may be started again.
 function ResourceManager:StartLoadSelf_F() end
 
 --- False while a first-priority pass is under way; true before any, and once one has finished.
@@ -188,7 +189,8 @@ function ResourceManager:isDownAB_Slef_B_Over() end
 --- Fetches the bundle "ab_" .. `fileName` (slashes as underscores, lowercase) unless it is current, at priority `lv`
 --- (higher first), and opens it if `load`. `callBack(folder, bundle)` then gets the folder under which it names its
 --- assets, and the bundle (nil unless `load`, or if it does not open). There is no call for a bundle outside the
---- second-priority and on-demand groups, nor for one whose download fails.
+--- second-priority and on-demand groups, nor for one whose download fails; a bundle that does not open loses its
+--- stored version, so that the next request fetches it again.
 ---@param fileName string
 ---@param load boolean
 ---@param lv integer
@@ -548,7 +550,8 @@ function ThreadNewManager:AddEvent(job) end
 ---@param jobs (DownData?)[]
 function ThreadNewManager:AddEvent(jobs) end
 
---- Drops the jobs that wait at level `lv`, without calling them back; those that run go on.
+--- Drops the jobs that wait at level `lv`, without calling them back, and frees their file names; those that run go
+--- on.
 ---@param lv integer
 function ThreadNewManager:RemoveEvent(lv) end
 

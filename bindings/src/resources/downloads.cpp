@@ -9,8 +9,8 @@ BINDINGS(lua) {
            "One download job for `ThreadNewManager`: a file fetched from `urlFile` and saved whole at `saveFile`.")
         .Constructor<>({}, "An empty job at level 1.")
         .Field("fileName", &DownData::fileName,
-               "Jobs with the same name are one job while it waits or runs: a later one only adds its callback, and "
-               "may raise the level.")
+               "Jobs with the same name are one job while it waits, runs or saves: a later one only adds its "
+               "callback, and may raise the level, which moves a waiting job to that level's queue.")
         .Field("urlFile", &DownData::urlFile, "The full address to fetch.")
         .Field("saveFile", &DownData::saveFile,
                "The full path to save at; a file already there is not fetched, and the job calls back when its "
@@ -21,7 +21,7 @@ BINDINGS(lua) {
         .Field("assetData_V", &DownData::assetData_V, "The second argument given to every callback.")
         .Field("callBack", &DownData::callBack,
                "`callBack(assetData_P, assetData_V)` runs once the file is whole on disk. A job that fails otherwise "
-               "than for want of a connection calls nothing.")
+               "than for want of a connection calls nothing, and frees its file name for a new job.")
         .Field("listCallBack", &DownData::listCallBack,
                "A host list of the callbacks of later jobs for the same file, which run after `callBack`.")
         .Method("AddEvent", &DownData::AddEvent, {},
@@ -42,7 +42,8 @@ BINDINGS(lua) {
             "AddEvent", [](T& self, std::vector<engine::Ref<DownData>> jobs) { self.AddEvent(jobs); }, {"jobs"},
             "Queues each `DownData` of the array, in order.")
         .Method("RemoveEvent", &T::RemoveEvent, {"lv"},
-                "Drops the jobs that wait at level `lv`, without calling them back; those that run go on.")
+                "Drops the jobs that wait at level `lv`, without calling them back, and frees their file names; those "
+                "that run go on.")
         .Method("SetDownFileMax", &T::SetDownFileMax, {engine::Unlimited("v")},
                 "The downloads that run at once, 5 by default; 0 or less starts none.")
         .Method("GetDownValue", &T::GetDownValue, {},

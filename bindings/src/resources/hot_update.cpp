@@ -46,12 +46,14 @@ BINDINGS(lua) {
                      "50 by default; above 0 one queued save starts each frame, and at 0 or less none does.")
 
         .Method("SetVersionData", &R::SetVersionData, {"strData"},
-                "Replaces the version manifest by the JSON text `strData`, and lets downloads that wait for a server "
-                "that was down try again at once. A text that is not a manifest is an error, and changes nothing.")
+                "Replaces the version manifest, groups and all, by the JSON text `strData`, and lets downloads that "
+                "wait for a server that was down try again at once. A text that is not a manifest, names a file "
+                "twice in one group or has a path that leaves its folder is an error, and changes nothing.")
         .Method("GetVersionData", &R::GetVersionData, {}, "The current version manifest, empty until `SetVersionData`.")
         .Method("StartLoadSelf_F", &R::StartLoadSelf_F, {},
-                "Downloads the bundles of the manifest's first-priority group that are not current into the writable "
-                "root; the second-priority pass follows by itself. A pass in which a download fails never finishes, "
+                "Downloads the bundles of the manifest's first-priority group that are not current (file there, "
+                "stored version the manifest's, bare or behind \"ab_\") into the writable root; the second-priority "
+                "pass follows by itself. A pass in which a download fails never finishes, "
                 "and may be started again.")
         .Method("isDownAB_Slef_F_Over", &R::isDownAB_Slef_F_Over, {},
                 "False while a first-priority pass is under way; true before any, and once one has finished.")
@@ -66,7 +68,8 @@ BINDINGS(lua) {
             "priority `lv` (higher first), and opens it if `load`. `callBack(folder, bundle)` then gets the folder "
             "under which it names its assets, and the bundle (nil unless `load`, or if it does not open). There is no "
             "call for a bundle outside the "
-            "second-priority and on-demand groups, nor for one whose download fails.")
+            "second-priority and on-demand groups, nor for one whose download fails; a bundle that does not "
+            "open loses its stored version, so that the next request fetches it again.")
         .Method("ABPathName", &R::ABPathName, {"AbName"},
                 "The address from which the bundle `AbName` is fetched: the resource server's (in resource mode 1, the "
                 "local bundle folder), the version folder, and the name.")
