@@ -17,7 +17,7 @@
 ---@field s_Version integer # class-wide; 1; for the scripts' own use.
 ---@field s_Res integer # class-wide; 1; for the scripts' own use.
 ---@field s_ClientVersion integer # class-wide; The client version, 100010. A downloaded base script bundle is used only when its stored version is greater; the resource server's folders are named after the value at start-up, and later changes do not reach them.
----@field WebUrl string # class-wide; The resource server's folder for this build, ending in "/": the setting "serverRoot" (https://localhost by default; https or a loopback host only), "/tesvok_res/", the platform, the client version and "_dev" for a development build. Empty until `GameMain` starts; it is "Invalid" for the build kind `Invalid`.
+---@field WebUrl string # class-wide; The resource server's folder for this build, ending in "/": the setting "serverRoot" (https://localhost by default; https or a loopback host only), "/tesvok_res/", "run_android_" or "res_ios_" by the build kind, the client version, "_dev" for a development kind, and "/". Empty until `GameMain` starts; it is "Invalid" for the build kind `Invalid`.
 ---@field initialize boolean # class-wide; False by default; while it is false `EffectManager` plays no tap effect under touches.
 ---@field DebugMode E_DebugMode # class-wide; The resource mode that `--mode` gave (an `E_DebugMode`: 0 files, 1 local bundles, 2 the package's bundles, 3 the resource server's); the host reads it wherever it loads, so changing it changes where later loads look.
 ---@field isObb boolean # class-wide; True; for the scripts' own use.
@@ -54,8 +54,9 @@ function GameMain.GetSoundManager() end
 LuaHelper = {}
 GameHost.LuaHelper = LuaHelper
 
---- The class table of the game's own class of that full name ("GameHost.NetWork"), as scripts know it; nil for an
---- engine class, a wrong namespace or a name there is none of.
+--- The class table of the game's own class of that full name, as this reference gives it
+--- ("GameHost.ResourceManager", but "NetWork", which has no namespace); nil for an engine class, a wrong namespace
+--- or a name there is none of.
 ---@param classname string
 ---@return any
 function LuaHelper.GetType(classname) end
@@ -78,7 +79,7 @@ function LuaManager.GetInstance() end
 function LuaManager:InitStart() end
 
 --- Runs the script `filename` (".lua" may be left out), and returns nothing. A missing or failing script is an
---- error.
+--- error; once the state is closed it does nothing.
 ---@param filename string
 function LuaManager:DoFile(filename) end
 

@@ -48,9 +48,10 @@ BINDINGS(lua) {
                      "changes do not reach them.")
         .StaticField("WebUrl", &GameMain::WebUrl,
                      "The resource server's folder for this build, ending in \"/\": the setting \"serverRoot\" "
-                     "(https://localhost by default; https or a loopback host only), \"/tesvok_res/\", the platform, "
-                     "the client version and \"_dev\" for a development build. Empty until `GameMain` starts; it is "
-                     "\"Invalid\" for the build kind `Invalid`.")
+                     "(https://localhost by default; https or a loopback host only), \"/tesvok_res/\", "
+                     "\"run_android_\" or \"res_ios_\" by the build kind, the client version, \"_dev\" for a "
+                     "development kind, and \"/\". Empty until `GameMain` starts; it is \"Invalid\" for the build "
+                     "kind `Invalid`.")
         .StaticField("initialize", &GameMain::initialize,
                      "False by default; while it is false `EffectManager` plays no tap effect under touches.")
         .StaticField("DebugMode", &GameMain::DebugMode,

@@ -20,7 +20,7 @@ BINDINGS(lua) {
                 "are errors. The host calls it at start-up.")
         .Method("DoFile", &LuaManager::DoFile, {"filename"},
                 "Runs the script `filename` (\".lua\" may be left out), and returns nothing. A missing or failing "
-                "script is an error.")
+                "script is an error; once the state is closed it does nothing.")
         .Method("LuaDoFile", &LuaManager::LuaDoFile, {"scriptName"},
                 "Runs the script `scriptName` and returns its results as a plain array; nil once the state is closed. "
                 "A missing or failing script is an error.")
@@ -66,6 +66,7 @@ BINDINGS(lua) {
 
     lua.Static("GameHost.LuaHelper", "Looks up the host's classes by name.")
         .Function("GetType", &LuaHelper::GetType, {"classname"},
-                  "The class table of the game's own class of that full name (\"GameHost.NetWork\"), as scripts know "
-                  "it; nil for an engine class, a wrong namespace or a name there is none of.");
+                  "The class table of the game's own class of that full name, as this reference gives it "
+                  "(\"GameHost.ResourceManager\", but \"NetWork\", which has no namespace); nil for an engine "
+                  "class, a wrong namespace or a name there is none of.");
 }
