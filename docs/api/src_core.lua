@@ -70,13 +70,15 @@ function Util.RequestReadWritePermission() end
 ---@param camera Camera
 function Util.SaveCameraPng(camera) end
 
---- `o` as a 32-bit integer: nil is 0, a boolean 0 or 1, a number or a decimal text rounded to the nearest, halves to
---- the even neighbour. Anything else, and a value out of range, is an error.
+--- `o` as a 32-bit integer: nil is 0, a boolean 0 or 1, a number rounded to the nearest (halves to the even
+--- neighbour), a text read as a whole decimal number ("2.5" is an error). Anything else, and a value out of range,
+--- is an error.
 ---@param o any
 ---@return integer
 function Util.Int(o) end
 
---- `o` as a single-precision number, read as `Int` reads it, rounded to two decimal places.
+--- `o` as a single-precision number, read as `Int` reads it but with its fraction (a text too, "2.5"), rounded to
+--- two decimal places.
 ---@param o any
 ---@return number
 function Util.Float(o) end
@@ -198,6 +200,7 @@ function Util.BindBone(node, boneName, targetRoot, pos) end
 function Util.ClearChild(go) end
 
 --- Destroys, at the end of the frame, every child of `go` not named `exclude`; unlike `ClearChild` it hides nothing.
+--- Nil does nothing.
 ---@param go Transform?
 ---@param exclude string
 function Util.ClearChildEx(go, exclude) end
@@ -366,8 +369,8 @@ function Util.ChangeScene(sceneName) end
 function Util.GetCurSceneName() end
 
 --- The object at the path of names `objPath` ("Root/Panel/Button"), active or not, in the loaded scenes (not among
---- the kept objects); nil when there is none. Only the first root object of the first name is searched, in the first
---- scene that has one.
+--- the kept objects); nil when there is none. Only the first object of each name is followed: the first root of the
+--- first name, in the first scene that has one, then the first child of each next name.
 ---@param objPath string
 ---@return SceneObject?
 function Util.GetSceneObj_Path(objPath) end

@@ -7,10 +7,12 @@ using namespace GameHost;
 BINDINGS(lua) {
     lua.Static("GameHost.Util")
         .Function("Int", &Util::Int, {"o"},
-                  "`o` as a 32-bit integer: nil is 0, a boolean 0 or 1, a number or a decimal text rounded to the "
-                  "nearest, halves to the even neighbour. Anything else, and a value out of range, is an error.")
+                  "`o` as a 32-bit integer: nil is 0, a boolean 0 or 1, a number rounded to the nearest (halves to the "
+                  "even neighbour), a text read as a whole decimal number (\"2.5\" is an error). Anything else, and "
+                  "a value out of range, is an error.")
         .Function("Float", &Util::Float, {"o"},
-                  "`o` as a single-precision number, read as `Int` reads it, rounded to two decimal places.")
+                  "`o` as a single-precision number, read as `Int` reads it but with its fraction (a text too, "
+                  "\"2.5\"), rounded to two decimal places.")
         .Function("Long", &Util::Long, {"o"},
                   "`o` as a 64-bit integer, read as `Int` reads it; the result is also logged.")
         .Function("ConvertLongToString", &Util::ConvertLongToString, {"num"},

@@ -50,7 +50,7 @@ BINDINGS(lua) {
                   "Hides every child of `go` at once and destroys them at the end of the frame; nil does nothing.")
         .Function("ClearChildEx", &Util::ClearChildEx, {"go", "exclude"},
                   "Destroys, at the end of the frame, every child of `go` not named `exclude`; unlike `ClearChild` it "
-                  "hides nothing.")
+                  "hides nothing. Nil does nothing.")
         .Function(
             "SetParent",
             [](SceneObject& tra, SceneObject& parent) {

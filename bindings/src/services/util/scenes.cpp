@@ -12,8 +12,9 @@ BINDINGS(lua) {
         .Function("GetCurSceneName", &Util::GetCurSceneName, {}, "The name of the active scene.")
         .Function("GetSceneObj_Path", &Util::GetSceneObj_Path, {"objPath"},
                   "The object at the path of names `objPath` (\"Root/Panel/Button\"), active or not, in the loaded "
-                  "scenes (not among the kept objects); nil when there is none. Only the first root object of the "
-                  "first name is searched, in the first scene that has one.")
+                  "scenes (not among the kept objects); nil when there is none. Only the first object of each name is "
+                  "followed: the first root of the first name, in the first scene that has one, then the first child "
+                  "of each next name.")
         .Function("ClearMemory", &Util::ClearMemory, {},
                   "Runs a full script garbage collection, then unloads the assets that nothing holds any more.");
 }
