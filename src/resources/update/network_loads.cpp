@@ -1,10 +1,12 @@
 #include "src/resources/update/network_loads.h"
 
+#include "engine/base/digest.h"
 #include "engine/base/files.h"
 #include "engine/base/strings.h"
 #include "src/core/folder_roots.h"
 #include "src/core/game_settings.h"
 #include "src/core/script_route.h"
+#include "src/resources/update/download_check.h"
 #include "src/resources/update/save_queue.h"
 
 namespace GameHost {
@@ -18,11 +20,11 @@ ScriptRoute& Scripts() {
     return *route;
 }
 
-engine::Routine AwaitBody(engine::Ref<Fetch> fetch, std::string path, std::function<void(std::string)> use) {
+engine::Routine AwaitAnswer(engine::Ref<Fetch> fetch, std::string path, std::function<void(engine::HttpResponse&)> use) {
     co_await fetch->UntilDone();
     co_await engine::UnscaledSeconds(kSettleSeconds);
     if (fetch->response.Succeeded()) {
-        use(std::move(fetch->response.body));
+        use(fetch->response);
     } else {
         engine::LogInfo("网络加载文件失败  {}", path);
     }
@@ -32,8 +34,15 @@ engine::Routine AwaitBody(engine::Ref<Fetch> fetch, std::string path, std::funct
 
 void NetworkLoads::LoadRes_NetWork(const std::string& path, const std::string& savePath,
                                    engine::Callback<void(std::optional<std::string>)> callBack) {
-    Load(FetchByMode(path, false), path, [=](std::string body) {
+    Load(FetchByMode(path, false), path, [=, this](engine::HttpResponse& answer) {
+        std::string body = std::move(answer.body);
         if (body.empty()) return callBack(std::nullopt);
+        if (const AssetData* listed = catalog_.Listed(path)) {
+            const DownloadCheck check = DownloadCheck::Of(*listed);
+            const std::string damage =
+                check.Fault(path, int64_t(body.size()), check.md5.empty() ? "" : engine::Md5Hex(body));
+            if (!damage.empty()) return engine::LogError("网络加载文件失败  {}: {}", path, damage);
+        }
         if (savePath.empty()) return callBack(std::move(body));
         const auto save = engine::New<SaveResData>(savePath, std::move(body), nullptr);
         save->act_callBack = [callBack, bytes = save->byte_Data] { callBack(*bytes); };
@@ -52,8 +61,8 @@ void NetworkLoads::LoadLua_NetWork(const std::string& path, engine::Callback<voi
     if (!engine::StaysInsideFolder(path)) throw engine::Error("the path \"{}\" leaves its folder", path);
     if (GameSettings::DebugMode == E_DebugMode::Local_Resouece) return LoadLua_Local(path, callBack);
 
-    Load(FetchByMode(path, true), path, [=](const std::string& body) {
-        SaveQueue::SaveRes_AddSaveData(Util::DataPath() + path, engine::DecodeText(body), [=] {
+    Load(FetchByMode(path, true), path, [=](const engine::HttpResponse& answer) {
+        SaveQueue::SaveRes_AddSaveData(Util::DataPath() + path, answer.Text(), [=] {
             Scripts().LuaDoFile_NetWork(path);
             callBack();
         });
@@ -61,7 +70,7 @@ void NetworkLoads::LoadLua_NetWork(const std::string& path, engine::Callback<voi
 }
 
 void NetworkLoads::LoadNet_Text(const std::string& path, engine::Callback<void(const std::string&)> callBack) {
-    Load(Fetch::FromServer({path}), path, [=](const std::string& body) { callBack(engine::DecodeText(body)); });
+    Load(Fetch::FromServer({path}), path, [=](const engine::HttpResponse& answer) { callBack(answer.Text()); });
 }
 
 engine::Ref<Fetch> NetworkLoads::FetchByMode(const std::string& path, bool isCode) const {
@@ -75,8 +84,9 @@ engine::Ref<Fetch> NetworkLoads::FetchByMode(const std::string& path, bool isCod
     return Fetch::FromServer({.url = url, .secureOnly = isCode});
 }
 
-void NetworkLoads::Load(engine::Ref<Fetch> fetch, const std::string& path, std::function<void(std::string)> use) {
-    owner_.StartRoutine(AwaitBody(std::move(fetch), path, std::move(use)));
+void NetworkLoads::Load(engine::Ref<Fetch> fetch, const std::string& path,
+                        std::function<void(engine::HttpResponse&)> use) {
+    owner_.StartRoutine(AwaitAnswer(std::move(fetch), path, std::move(use)));
 }
 
 }  // namespace GameHost

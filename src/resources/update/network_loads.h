@@ -31,7 +31,8 @@ public:
 
 private:
     engine::Ref<Fetch> FetchByMode(const std::string& path, bool isCode) const;
-    void Load(engine::Ref<Fetch> fetch, const std::string& path, std::function<void(std::string)> use);
+    /// `use` gets a whole 2xx answer.
+    void Load(engine::Ref<Fetch> fetch, const std::string& path, std::function<void(engine::HttpResponse&)> use);
 
     engine::Component& owner_;
     const BundleCatalog& catalog_;
