@@ -81,8 +81,8 @@ void BundleCatalog::SetVersionData(const std::string& strData) {
 
 const AssetData* BundleCatalog::Listed(std::string_view name) const {
     const VersionData& data = *m_VersionData;
-    for (const auto* list : {&data.listAsset_Self_F, &data.listAsset_Self_B, &data.listAsset_Self_Net, &data.listAsset,
-                             &data.listScene}) {
+    for (const auto* list :
+         {&data.listAsset_Self_F, &data.listAsset_Self_B, &data.listAsset_Self_Net, &data.listAsset, &data.listScene}) {
         const auto found = std::ranges::find(*list, name, &AssetData::p);
         if (found != list->end()) return &*found;
     }

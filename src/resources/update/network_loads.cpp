@@ -20,7 +20,8 @@ ScriptRoute& Scripts() {
     return *route;
 }
 
-engine::Routine AwaitAnswer(engine::Ref<Fetch> fetch, std::string path, std::function<void(engine::HttpResponse&)> use) {
+engine::Routine AwaitAnswer(engine::Ref<Fetch> fetch, std::string path,
+                            std::function<void(engine::HttpResponse&)> use) {
     co_await fetch->UntilDone();
     co_await engine::UnscaledSeconds(kSettleSeconds);
     if (fetch->response.Succeeded()) {

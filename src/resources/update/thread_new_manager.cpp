@@ -41,9 +41,7 @@ void DigestOnWorker(std::shared_ptr<engine::PartialFile> file, engine::Completio
     });
 }
 
-int64_t LargestDownload() {
-    return engine::Application::Get().Setting<int64_t>("largestDownload", kLargestDownload);
-}
+int64_t LargestDownload() { return engine::Application::Get().Setting<int64_t>("largestDownload", kLargestDownload); }
 
 }  // namespace
 
@@ -157,11 +155,14 @@ engine::Routine ThreadNewManager::Run(std::string fileName) {
     const DownloadCheck check = dicDownFile.at(fileName).check;
     std::string damage;
     if (body->WasCut() && check.size > 0) {
-        damage = fmt::format("the download of {} is damaged: it is longer than the {} bytes listed", fileName, check.size);
+        damage =
+            fmt::format("the download of {} is damaged: it is longer than the {} bytes listed", fileName, check.size);
     } else if (response.Succeeded()) {
         const auto digest = std::make_shared<std::optional<std::string>>();
-        if (check.md5.empty()) digest->emplace();
-        else DigestOnWorker(body->File(), [digest](std::string hex) { *digest = std::move(hex); });
+        if (check.md5.empty())
+            digest->emplace();
+        else
+            DigestOnWorker(body->File(), [digest](std::string hex) { *digest = std::move(hex); });
         co_await engine::Until([&] { return digest->has_value(); });
         damage = check.Fault(fileName, body->Size(), **digest);
     }
