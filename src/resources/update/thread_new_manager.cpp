@@ -158,13 +158,14 @@ engine::Routine ThreadNewManager::Run(std::string fileName) {
         damage =
             fmt::format("the download of {} is damaged: it is longer than the {} bytes listed", fileName, check.size);
     } else if (response.Succeeded()) {
-        const auto digest = std::make_shared<std::optional<std::string>>();
-        if (check.md5.empty())
-            digest->emplace();
-        else
-            DigestOnWorker(body->File(), [digest](std::string hex) { *digest = std::move(hex); });
-        co_await engine::Until([&] { return digest->has_value(); });
-        damage = check.Fault(fileName, body->Size(), **digest);
+        std::string digest;
+        if (!check.md5.empty()) {
+            const auto hashed = std::make_shared<std::optional<std::string>>();
+            DigestOnWorker(body->File(), [hashed](std::string hex) { *hashed = std::move(hex); });
+            co_await engine::Until([&] { return hashed->has_value(); });
+            digest = std::move(**hashed);
+        }
+        damage = check.Fault(fileName, body->Size(), digest);
     }
     if (response.failure == engine::HttpFailure::Connection) {
         engine::LogError("网络出错,重新下载:{}", job->urlFile);
