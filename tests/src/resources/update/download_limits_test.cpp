@@ -1,3 +1,5 @@
+#include <filesystem>
+
 #include "tests/harness/host_test.h"
 #include "tests/harness/http_server.h"
 
@@ -27,6 +29,9 @@ TEST_F(DownloadLimits, ABodyThatNeverEndsIsCutAtTheLargestSize) {
     StepUntil([&] { return TakeLog("下载失败 endless: the answer is longer than 1000 bytes") == 1; });
     Step(3);
     EXPECT_TRUE(Lua("return saved == nil and not ResourceManager.Instance:HasFile(root .. 'endless')").As<bool>());
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Lua("return root").As<std::string>())) {
+        EXPECT_FALSE(entry.path().native().ends_with("-partial")) << entry.path() << " was left behind";
+    }
 
     server.Script("/endless", {{.body = std::string(1000, 'x'), .fault = "unsized"}});
     Lua("add('endless')");
