@@ -112,8 +112,8 @@ local function report()
     local status = file:read("*a")
     file:close()
     local listing = assert(io.popen("ls /proc/$PPID/fd | wc -l"))
-    print(("Tour: frame %d, %s KiB, %s threads, %d files"):format(Time.frameCount, status:match("VmRSS:%s*(%d+)"),
-        status:match("Threads:%s*(%d+)"), listing:read("*n")))
+    print(("Tour: frame %d, %s KiB (Lua %d KiB), %s threads, %d files"):format(Time.frameCount,
+        status:match("VmRSS:%s*(%d+)"), collectgarbage("count"), status:match("Threads:%s*(%d+)"), listing:read("*n")))
     listing:close()
 end
 
