@@ -152,30 +152,37 @@ Test("a download that the manifest does not describe is not kept, and is fetched
         { p = "unsized", v = digest, replies = { "whole bundlf" } },
         { p = "sized", v = "7", s = #whole, replies = { "whole" } },
     }
-    local list = {}
-    for _, file in ipairs(files) do
-        local replies = {}
-        for i, body in ipairs(file.replies) do replies[i] = { body = body } end
-        replies[#replies + 1] = { body = whole }
-        server:Script("/" .. file.p, replies)
-        list[#list + 1] = { p = file.p, v = file.v, s = file.s }
-    end
-    setManifest({ listAsset_Self_F = list })
-    newRequests()
-    resources:StartLoadSelf_F()
-    local started = Time.unscaledTime
-    WaitUntil(function()
-        for _, file in ipairs(files) do
-            local kept = resources:HasFile(root .. file.p)
-            assert(not kept or Testing.ReadFile(root .. file.p) == whole, file.p)
-            assert(not Settings.HasKey(file.p) or kept, file.p)
+    -- The first file alone, since a download that succeeds ends the other waits.
+    for _, group in ipairs({ { files[1] }, { files[2], files[3] } }) do
+        local list = {}
+        for _, file in ipairs(group) do
+            local replies = {}
+            for i, body in ipairs(file.replies) do replies[i] = { body = body } end
+            replies[#replies + 1] = { body = whole }
+            server:Script("/" .. file.p, replies)
+            list[#list + 1] = { p = file.p, v = file.v, s = file.s }
         end
-        return resources:isDownAB_Slef_F_Over()
-    end)
-    for _, file in ipairs(files) do ExpectEqual(Settings.GetString(file.p), file.v) end
-    -- Waits of about 1, 2 and 4 s before the last three tries of the first file.
-    assert(Time.unscaledTime - started > (1 + 2 + 4) * 0.8, "the damaged file was fetched again at once")
-    ExpectEqual(#newRequests(), 5 + 2 + 2)
+        setManifest({ listAsset_Self_F = list })
+        newRequests()
+        resources:StartLoadSelf_F()
+        local started = Time.unscaledTime
+        WaitUntil(function()
+            for _, file in ipairs(group) do
+                local kept = resources:HasFile(root .. file.p)
+                assert(not kept or Testing.ReadFile(root .. file.p) == whole, file.p)
+                assert(not Settings.HasKey(file.p) or kept, file.p)
+            end
+            return resources:isDownAB_Slef_F_Over()
+        end)
+        for _, file in ipairs(group) do ExpectEqual(Settings.GetString(file.p), file.v) end
+        if #group == 1 then
+            -- Waits of about 1, 2, 4 and 8 s before the last four tries.
+            assert(Time.unscaledTime - started > (1 + 2 + 4 + 8) * 0.8, "the damaged file was fetched again at once")
+            ExpectEqual(#newRequests(), 5)
+        else
+            ExpectEqual(#newRequests(), 2 + 2)
+        end
+    end
     ExpectLog("the download of damaged is damaged: 12 bytes with the digest " .. Util.md5("whole bundlf"), 1)
     ExpectLog("the download of damaged is damaged: 5 bytes with the digest " .. Util.md5("whole") ..
         " came, where the digest " .. digest .. " and 12 bytes were expected", 1)
