@@ -117,6 +117,23 @@ local function report()
     listing:close()
 end
 
+-- Path queries that scripts have let go of must be freed once they have called back.
+local queries = setmetatable({}, { __mode = "k" })
+local makeQuery = Space_A_Start.FindData
+Space_A_Start.FindData = function(...)
+    local query = makeQuery(...)
+    queries[query] = true
+    return query
+end
+
+local function checkQueriesFreed()
+    collectgarbage()
+    collectgarbage()
+    local kept = 0
+    for _ in pairs(queries) do kept = kept + 1 end
+    assert(kept == 0, ("%d path queries are still held after their walks"):format(kept))
+end
+
 local function play(gameServerPort)
     local game = require "Game"
     game.Start(gameServerPort)
@@ -130,11 +147,13 @@ local function play(gameServerPort)
     if game.guide then Tour.Picture("guide") end
 
     round(game)
+    checkQueriesFreed()
     Tour.isRepeating = true
     while Time.frameCount < (tonumber(os.getenv("MIRELAKE_TOUR_FRAMES") or "") or 0) do
         report()
         round(game)
     end
+    checkQueriesFreed()
 end
 
 function Tour.Start(gameServerPort)
