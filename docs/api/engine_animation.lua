@@ -49,7 +49,7 @@ function Animator:SetTrigger(name) end
 function Animator:ResetTrigger(name) end
 
 ---@class AnimatorController : Asset
----@field clips (AnimationClip?)[] # read-only
+---@field clips HostList<AnimationClip?> # read-only
 AnimatorController = {}
 
 ---@class BoneFollower : Component
@@ -111,7 +111,7 @@ function SkeletonData:FindAnimation(name) end
 ---@field loop boolean
 ---@field timeScale number
 ---@field unscaledTime boolean
----@field onComplete Event # read-only
+---@field onComplete Event<fun(a: string, b: integer)> # read-only
 ---@field isValid boolean # read-only
 ---@field skeletonScale Vec2
 SkeletonGraphic = {}
@@ -147,7 +147,7 @@ function SkeletonGraphic:SetSlotsToSetupPose() end
 ---@field loop boolean
 ---@field timeScale number
 ---@field unscaledTime boolean
----@field onComplete Event # read-only
+---@field onComplete Event<fun(a: string, b: integer)> # read-only
 ---@field isValid boolean # read-only
 ---@field skeletonScale Vec2
 ---@field color Color

@@ -16,17 +16,19 @@ function AssetBundle:Contains(name) end
 ---@return string[]
 function AssetBundle:GetAllAssetNames() end
 
+---@generic T : HostObject
 ---@param name string
----@param className? string|table
----@return HostObject?
+---@param className? `T`|table
+---@return T?
 function AssetBundle:LoadAsset(name, className) end
 
 ---@class Resources
 Resources = {}
 
+---@generic T : HostObject
 ---@param name string
----@param className? string|table
----@return HostObject?
+---@param className? `T`|table
+---@return T?
 function Resources.Load(name, className) end
 
 ---@class TextAsset : Asset

@@ -34,6 +34,7 @@ LocationStatus = {
     Failed = 3,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value LocationStatus
 ---@return LocationStatus
 function LocationStatus.IntToEnum(value) end
@@ -45,6 +46,7 @@ Reachability = {
     ViaLocalNetwork = 2,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value Reachability
 ---@return Reachability
 function Reachability.IntToEnum(value) end

@@ -111,6 +111,7 @@ Key = {
     Z = 40,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value Key
 ---@return Key
 function Key.IntToEnum(value) end
@@ -122,6 +123,7 @@ MouseButton = {
     Middle = 2,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value MouseButton
 ---@return MouseButton
 function MouseButton.IntToEnum(value) end
@@ -135,6 +137,7 @@ TouchPhase = {
     Canceled = 4,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value TouchPhase
 ---@return TouchPhase
 function TouchPhase.IntToEnum(value) end

@@ -9,6 +9,7 @@ AmbientMode = {
     Custom = 4,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value AmbientMode
 ---@return AmbientMode
 function AmbientMode.IntToEnum(value) end
@@ -65,6 +66,7 @@ ClearFlags = {
     Nothing = 2,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value ClearFlags
 ---@return ClearFlags
 function ClearFlags.IntToEnum(value) end
@@ -75,6 +77,7 @@ FilterMode = {
     Bilinear = 1,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value FilterMode
 ---@return FilterMode
 function FilterMode.IntToEnum(value) end
@@ -214,10 +217,10 @@ MeshRenderer = {}
 RenderTexture = {}
 
 ---@class Renderer : Component
----@field sharedMaterials (Material?)[]
+---@field sharedMaterials HostList<Material?>
 ---@field sharedMaterial Material?
 ---@field material Material?
----@field materials (Material?)[] # read-only
+---@field materials HostList<Material?> # read-only
 ---@field sortingLayerName string
 ---@field sortingOrder integer
 ---@field lightmapIndex integer
@@ -248,7 +251,7 @@ function Shader.Find(name) end
 
 ---@class SkinnedMeshRenderer : Renderer
 ---@field sharedMesh Mesh?
----@field bones (Transform?)[]
+---@field bones HostList<Transform?>
 ---@field lightProbeUsage integer
 SkinnedMeshRenderer = {}
 
@@ -331,6 +334,7 @@ TextureFormat = {
     Alpha8 = 2,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value TextureFormat
 ---@return TextureFormat
 function TextureFormat.IntToEnum(value) end
@@ -341,6 +345,7 @@ WrapMode = {
     Clamp = 1,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value WrapMode
 ---@return WrapMode
 function WrapMode.IntToEnum(value) end

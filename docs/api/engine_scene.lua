@@ -8,8 +8,9 @@
 ---@field enabled boolean
 Component = {}
 
----@param className string|table
----@return Component?
+---@generic T : Component
+---@param className `T`|table
+---@return T?
 function Component:GetComponent(className) end
 
 ---@class SceneObject : HostObject
@@ -48,17 +49,20 @@ function SceneObject:SetActive(active) end
 
 function SceneObject:KeepAcrossScenes() end
 
----@param className string|table
----@return Component?
+---@generic T : Component
+---@param className `T`|table
+---@return T?
 function SceneObject:AddComponent(className) end
 
----@param className string|table
----@return Component?
+---@generic T : Component
+---@param className `T`|table
+---@return T?
 function SceneObject:GetComponent(className) end
 
----@param className string|table
+---@generic T : Component
+---@param className `T`|table
 ---@param includeInactive? boolean
----@return Component?
+---@return T?
 function SceneObject:GetComponentInChildren(className, includeInactive) end
 
 ---@class Time

@@ -13,6 +13,7 @@ FontStyle = {
     BoldAndItalic = 3,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value FontStyle
 ---@return FontStyle
 function FontStyle.IntToEnum(value) end
@@ -38,6 +39,7 @@ RichTextAlignment = {
     BottomRight = 1028,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value RichTextAlignment
 ---@return RichTextAlignment
 function RichTextAlignment.IntToEnum(value) end
@@ -60,6 +62,7 @@ TextAnchor = {
     LowerRight = 8,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value TextAnchor
 ---@return TextAnchor
 function TextAnchor.IntToEnum(value) end

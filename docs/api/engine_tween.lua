@@ -8,6 +8,7 @@ CurveShape = {
     Step = 2,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value CurveShape
 ---@return CurveShape
 function CurveShape.IntToEnum(value) end
@@ -48,6 +49,7 @@ Ease = {
     BounceInOut = 31,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value Ease
 ---@return Ease
 function Ease.IntToEnum(value) end
@@ -59,6 +61,7 @@ LoopStyle = {
     Incremental = 2,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value LoopStyle
 ---@return LoopStyle
 function LoopStyle.IntToEnum(value) end
@@ -71,6 +74,7 @@ PathMode = {
     SideOn2D = 3,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value PathMode
 ---@return PathMode
 function PathMode.IntToEnum(value) end
@@ -81,6 +85,7 @@ PathType = {
     CatmullRom = 1,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value PathType
 ---@return PathType
 function PathType.IntToEnum(value) end
@@ -93,6 +98,7 @@ RotateMode = {
     AddLocal = 3,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value RotateMode
 ---@return RotateMode
 function RotateMode.IntToEnum(value) end
@@ -107,6 +113,7 @@ ScrambleMode = {
     Custom = 5,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value ScrambleMode
 ---@return ScrambleMode
 function ScrambleMode.IntToEnum(value) end
@@ -133,6 +140,7 @@ Space = {
     Local = 1,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value Space
 ---@return Space
 function Space.IntToEnum(value) end
@@ -203,7 +211,7 @@ function Tween:WaitForEnd() end
 Tweens = {}
 
 ---@param idOrTarget any
----@return (Tween?)[] # a host list
+---@return HostList<Tween?>
 function Tweens.Find(idOrTarget) end
 
 ---@param idOrTarget any

@@ -2,7 +2,7 @@
 -- Written by mirelake-api; do not edit.
 
 ---@class Button : Selectable
----@field onClick Event # read-only
+---@field onClick Event<fun()> # read-only
 Button = {}
 
 ---@class Canvas : Component
@@ -40,6 +40,7 @@ ContentType = {
     Password = 4,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value ContentType
 ---@return ContentType
 function ContentType.IntToEnum(value) end
@@ -47,9 +48,9 @@ function ContentType.IntToEnum(value) end
 ---@class Dropdown : Selectable
 ---@field value integer
 ---@field isOpen boolean # read-only
----@field options string[]
+---@field options HostList<string>
 ---@field captionText Label?
----@field onValueChanged Event # read-only
+---@field onValueChanged Event<fun(a: integer)> # read-only
 Dropdown = {}
 
 function Dropdown:RefreshShownValue() end
@@ -63,7 +64,7 @@ function Dropdown:Hide() end
 EventSystem = {}
 
 ---@param screenPoint Vec2
----@return (SceneObject?)[] # a host list
+---@return HostList<SceneObject?>
 function EventSystem.RaycastAll(screenPoint) end
 
 ---@enum FillMethod
@@ -73,6 +74,7 @@ FillMethod = {
     Radial360 = 4,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value FillMethod
 ---@return FillMethod
 function FillMethod.IntToEnum(value) end
@@ -84,6 +86,7 @@ FitMode = {
     PreferredSize = 2,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value FitMode
 ---@return FitMode
 function FitMode.IntToEnum(value) end
@@ -107,6 +110,7 @@ GridConstraint = {
     FixedRowCount = 2,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value GridConstraint
 ---@return GridConstraint
 function GridConstraint.IntToEnum(value) end
@@ -142,6 +146,7 @@ ImageType = {
     Filled = 3,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value ImageType
 ---@return ImageType
 function ImageType.IntToEnum(value) end
@@ -191,6 +196,7 @@ MovementType = {
     Clamped = 2,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value MovementType
 ---@return MovementType
 function MovementType.IntToEnum(value) end
@@ -225,6 +231,7 @@ RenderMode = {
     World = 2,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value RenderMode
 ---@return RenderMode
 function RenderMode.IntToEnum(value) end
@@ -252,7 +259,7 @@ RichText = {}
 ---@field scrollSensitivity number
 ---@field velocity Vec2
 ---@field normalizedPosition Vec2
----@field onValueChanged Event # read-only
+---@field onValueChanged Event<fun(a: Vec2)> # read-only
 ScrollRect = {}
 
 function ScrollRect:StopMovement() end
@@ -277,6 +284,7 @@ SelectableTransition = {
     SpriteSwap = 2,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value SelectableTransition
 ---@return SelectableTransition
 function SelectableTransition.IntToEnum(value) end
@@ -294,11 +302,11 @@ Text = {}
 ---@field isFocused boolean # read-only
 ---@field textComponent Label?
 ---@field placeholder Graphic?
----@field onValueChanged Event # read-only
----@field onSubmit Event # read-only
----@field onEndEdit Event # read-only
----@field onSelect Event # read-only
----@field onDeselect Event # read-only
+---@field onValueChanged Event<fun(a: string)> # read-only
+---@field onSubmit Event<fun(a: string)> # read-only
+---@field onEndEdit Event<fun(a: string)> # read-only
+---@field onSelect Event<fun()> # read-only
+---@field onDeselect Event<fun()> # read-only
 ---@field contentType ContentType
 ---@field characterLimit integer
 ---@field multiLine boolean
@@ -312,7 +320,7 @@ function TextField:Deactivate() end
 ---@field isOn boolean
 ---@field graphic Graphic?
 ---@field group ToggleGroup?
----@field onValueChanged Event # read-only
+---@field onValueChanged Event<fun(a: boolean)> # read-only
 Toggle = {}
 
 ---@param on boolean
@@ -335,6 +343,7 @@ ToneMode = {
     Negative = 3,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value ToneMode
 ---@return ToneMode
 function ToneMode.IntToEnum(value) end

@@ -10,6 +10,7 @@ E_DebugMode = {
 }
 GameHost.E_DebugMode = E_DebugMode
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value E_DebugMode
 ---@return E_DebugMode
 function E_DebugMode.IntToEnum(value) end
@@ -727,6 +728,7 @@ VersionType_Type = {
 }
 GameHost.VersionType_Type = VersionType_Type
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value VersionType_Type
 ---@return VersionType_Type
 function VersionType_Type.IntToEnum(value) end

@@ -1,8 +1,10 @@
 ---@meta
 -- Written by mirelake-api; do not edit.
 
+--- Binary data that a script builds or takes apart: a writer or a reader for all its life. Integers are
+--- little-endian, floating-point numbers big-endian. Misuse is an error, and leaves the buffer as it was.
 ---@class ByteBuffer : HostObject
----@overload fun(bytes: string?): ByteBuffer
+---@overload fun(bytes: string?): ByteBuffer # A reader over `bytes`, from the start; without them, a writer.
 ByteBuffer = {}
 GameHost.ByteBuffer = ByteBuffer
 
@@ -33,6 +35,7 @@ function ByteBuffer:WriteBytes(v) end
 ---@param strBuffer string
 function ByteBuffer:WriteBuffer(strBuffer) end
 
+--- The next byte, 0 to 255.
 ---@return integer
 function ByteBuffer:ReadByte() end
 
@@ -74,6 +77,7 @@ E_NetState = {
     Close = 2,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value E_NetState
 ---@return E_NetState
 function E_NetState.IntToEnum(value) end
@@ -81,24 +85,22 @@ function E_NetState.IntToEnum(value) end
 ---@class MsgData : HostObject
 ---@overload fun(): MsgData
 ---@field msgId integer
----@field listType integer[]
----@field listLen integer[]
+---@field listType HostList<integer>
+---@field listLen HostList<integer>
 MsgData = {}
 
 ---@class MsgData_Config : HostObject
 ---@overload fun(): MsgData_Config
----@field listMsgData (MsgData?)[]
+---@field listMsgData HostList<MsgData?>
 MsgData_Config = {}
 
 ---@class NetWork : Component
 ---@field _Instance NetWork? # class-wide
 ---@field lifecyclelogURL string
----@field cacheMsgList any[][]
+---@field cacheMsgList HostList<any[]>
 ---@field progress number
----@field BytesSent number # class-wide
----@field BytesSent number
----@field BytesReceived number # class-wide
----@field BytesReceived number
+---@field BytesSent number # and class-wide
+---@field BytesReceived number # and class-wide
 NetWork = {}
 
 ---@return NetWork?
@@ -162,7 +164,7 @@ GameHost.Protocal = Protocal
 
 ---@class VorlaWebSocket : HostObject
 ---@overload fun(): VorlaWebSocket
----@field msgList string[]
+---@field msgList HostList<string>
 VorlaWebSocket = {}
 
 ---@param url string

@@ -9,6 +9,7 @@ E_Login_Type = {
     HuaWei = 4,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value E_Login_Type
 ---@return E_Login_Type
 function E_Login_Type.IntToEnum(value) end

@@ -11,7 +11,7 @@
 ---@field assetData_P string
 ---@field assetData_V string
 ---@field callBack (fun(a: string, b: string))?
----@field listCallBack ((fun(a: string, b: string))?)[]
+---@field listCallBack HostList<(fun(a: string, b: string))?>
 DownData = {}
 GameHost.DownData = DownData
 
@@ -27,9 +27,9 @@ GetResData = {}
 ---@class ResourceManager : Component
 ---@field Instance ResourceManager? # class-wide, read-only
 ---@field s_ResourceManager ResourceManager? # class-wide
----@field s_luaPaths_Base string[] # class-wide
----@field s_luaPaths string[] # class-wide
----@field s_configPaths string[] # class-wide
+---@field s_luaPaths_Base HostList<string> # class-wide
+---@field s_luaPaths HostList<string> # class-wide
+---@field s_configPaths HostList<string> # class-wide
 ---@field s_AB_Lua string # class-wide
 ---@field s_AB_Lua_Base string # class-wide
 ---@field s_AB_Config string # class-wide
@@ -43,9 +43,9 @@ GetResData = {}
 ---@field simulateNetworkLoadingMaxTime number # class-wide
 ---@field SaveRes_CountMax integer # class-wide
 ---@field GetResSize_CountMax integer # class-wide
----@field LanguageRes string[] # class-wide
+---@field LanguageRes HostList<string> # class-wide
 ---@field s_dicLanguageAtlas table<integer, string[]> # class-wide
----@field s_listCurLanguageAtlas string[] # class-wide
+---@field s_listCurLanguageAtlas HostList<string> # class-wide
 ResourceManager = {}
 GameHost.ResourceManager = ResourceManager
 
@@ -410,7 +410,7 @@ function ThreadNewManager:GetDownCount() end
 ---@field DataPath string # class-wide, read-only
 ---@field StreamingAssetsPath string # class-wide, read-only
 ---@field DebugLevel integer # class-wide
----@field BattleLoadingBundles string[]
+---@field BattleLoadingBundles HostList<string>
 WuzResourceController = {}
 
 ---@param folder string

@@ -10,6 +10,7 @@ TimeUnit = {
     Day = 4,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value TimeUnit
 ---@return TimeUnit
 function TimeUnit.IntToEnum(value) end

@@ -3,7 +3,7 @@
 
 ---@class PhysicsRayHitData : HostObject
 ---@overload fun(): PhysicsRayHitData
----@field hits (RaycastHit?)[]
+---@field hits HostList<RaycastHit?>
 ---@field count integer
 PhysicsRayHitData = {}
 GameHost.PhysicsRayHitData = PhysicsRayHitData

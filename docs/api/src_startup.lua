@@ -2,11 +2,11 @@
 -- Written by mirelake-api; do not edit.
 
 ---@class GameMain : Component
----@field ListDontRelease (SceneObject?)[]
+---@field ListDontRelease HostList<SceneObject?>
 ---@field enum_WebUrl VersionType_Type
 ---@field ab_Lua_Base TextAsset?
----@field listFont (Font?)[]
----@field listTMPFont (SdfFont?)[]
+---@field listFont HostList<Font?>
+---@field listTMPFont HostList<SdfFont?>
 ---@field languageFont Font? # class-wide
 ---@field s_Instance GameMain? # class-wide
 ---@field s_Version integer # class-wide

@@ -7,7 +7,7 @@
 ---@field normalGo SceneObject?
 ---@field selectGo SceneObject?
 ---@field _changeTargetGrapic boolean
----@field onValueChanged Event?
+---@field onValueChanged Event<fun(a: boolean)>?
 BtnSelect = {}
 
 ---@class Button_Ex : Button
@@ -69,6 +69,7 @@ GradientType = {
     ThreeColor = 1,
 }
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value GradientType
 ---@return GradientType
 function GradientType.IntToEnum(value) end
@@ -95,7 +96,7 @@ OnPressTool = {}
 function OnPressTool:AddPressListener(action) end
 
 ---@param action (fun())?
----@return Event
+---@return Event<fun()>
 function OnPressTool:AddClickListener(action) end
 
 ---@param eventData PointerEventData
@@ -186,12 +187,12 @@ function PointEvent:OnDrag(eventData) end
 SelectTool = {}
 
 ---@class SuperLinkText : Text
----@field onHrefClick Event?
+---@field onHrefClick Event<fun(a: string)>?
 ---@field GetSuperLinkInfo string # read-only
 SuperLinkText = {}
 
 ---@class ToggleTool : Component
----@field onValueChangedReverse Event # read-only
+---@field onValueChangedReverse Event<fun(a: boolean)> # read-only
 ToggleTool = {}
 
 ---@class UIChatScrollView : Component
@@ -224,7 +225,7 @@ function UIChatScrollView:StopMove() end
 ---@field m_CellGameObject SceneObject?
 ---@field m_stageCode integer
 ---@field m_ContentRectTrans UIRect?
----@field m_CellInfos table[]
+---@field m_CellInfos HostList<table>
 UICircularScrollView = {}
 CircularScrollView.UICircularScrollView = UICircularScrollView
 
@@ -310,7 +311,7 @@ UICoinAnimation = {}
 function UICoinAnimation:Animate(sprite, spawnPos, destPos) end
 
 ---@class UIComponent : Component
----@field opearateObjs (SceneObject?)[]
+---@field opearateObjs HostList<SceneObject?>
 UIComponent = {}
 
 ---@param objName string
@@ -323,7 +324,7 @@ function UIComponent:GetGameObject(objName) end
 function UIComponent:GetComponent(objName, componentName) end
 
 ---@param componentName string
----@return (Component?)[] # a host list
+---@return HostList<Component?>
 function UIComponent:GetComponents(componentName) end
 
 ---@param objName string
@@ -432,8 +433,8 @@ function WordClientReplace:SetText(id, setEnd) end
 function WordClientReplace:Refresh() end
 
 ---@class WordClientReplaceManager
----@field AllWords (WordClientReplace?)[] # class-wide
----@field OnRefresh Event # class-wide, read-only
+---@field AllWords HostList<WordClientReplace?> # class-wide
+---@field OnRefresh Event<fun()> # class-wide, read-only
 WordClientReplaceManager = {}
 GameHost.WordClientReplaceManager = WordClientReplaceManager
 
@@ -446,6 +447,7 @@ e_Direction = {
 }
 CircularScrollView.e_Direction = e_Direction
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value e_Direction
 ---@return e_Direction
 function e_Direction.IntToEnum(value) end

@@ -14,6 +14,7 @@ ECombineType = {
 }
 UIFramework.Transition.ECombineType = ECombineType
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value ECombineType
 ---@return ECombineType
 function ECombineType.IntToEnum(value) end
@@ -30,6 +31,7 @@ ELoop = {
 }
 UIFramework.Transition.ELoop = ELoop
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value ELoop
 ---@return ELoop
 function ELoop.IntToEnum(value) end
@@ -43,6 +45,7 @@ EScaleType = {
 }
 UIFramework.Transition.EScaleType = EScaleType
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value EScaleType
 ---@return EScaleType
 function EScaleType.IntToEnum(value) end
@@ -55,6 +58,7 @@ ESizeType = {
 }
 UIFramework.Transition.ESizeType = ESizeType
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value ESizeType
 ---@return ESizeType
 function ESizeType.IntToEnum(value) end
@@ -66,6 +70,7 @@ EStartValueType = {
 }
 UIFramework.Transition.EStartValueType = EStartValueType
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value EStartValueType
 ---@return EStartValueType
 function EStartValueType.IntToEnum(value) end
@@ -140,6 +145,7 @@ MoveType = {
 }
 UIFramework.Transition.MoveType = MoveType
 
+--- `value` as a value of this enumeration, which is a number already; one that names none is an error.
 ---@param value MoveType
 ---@return MoveType
 function MoveType.IntToEnum(value) end
@@ -147,7 +153,7 @@ function MoveType.IntToEnum(value) end
 ---@class PathTransition : TweenTransition
 ---@overload fun(): PathTransition
 ---@field target Transform?
----@field path Vec3[]
+---@field path HostList<Vec3>
 ---@field pathType PathType
 ---@field pathMode PathMode
 ---@field resolution integer
@@ -224,8 +230,8 @@ UIFramework.Transition.StretchTransitionMono = StretchTransitionMono
 ---@field length number # read-only
 ---@field isPlaying boolean # read-only
 ---@field finished boolean # read-only
----@field onStart Event?
----@field onComplete Event?
+---@field onStart Event<fun()>?
+---@field onComplete Event<fun()>?
 Transition = {}
 UIFramework.Transition.Transition = Transition
 
@@ -244,7 +250,7 @@ function Transition:Stop(finish) end
 function Transition:ResetState() end
 
 ---@class TransitionCombiner : MonoTransition
----@field transitionList table[]
+---@field transitionList HostList<table>
 TransitionCombiner = {}
 UIFramework.Transition.TransitionCombiner = TransitionCombiner
 

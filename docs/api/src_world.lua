@@ -2,7 +2,7 @@
 -- Written by mirelake-api; do not edit.
 
 ---@class AR_NPC : Component
----@field arrAnimName string[]
+---@field arrAnimName HostList<string>
 AR_NPC = {}
 
 ---@class A_Start : Component
@@ -22,7 +22,7 @@ function A_Start.ClearAllTask() end
 
 ---@class BattleConfigTools : Asset
 ---@overload fun(): BattleConfigTools
----@field configs table[]
+---@field configs HostList<table>
 ---@field UserBlessList string
 ---@field EnemyBlessList string
 BattleConfigTools = {}
@@ -35,7 +35,7 @@ function BattleConfigTools.GetConfigData() end
 CameraFollow = {}
 
 ---@class Com_Object : Component
----@field listObj (SceneObject?)[]
+---@field listObj HostList<SceneObject?>
 Com_Object = {}
 
 ---@param strName string
@@ -55,7 +55,7 @@ function Com_Object:GetEquip(pos) end
 ---@return string
 function Com_Object:GetEquipID(pos) end
 
----@return (SceneObject?)[] # a host list
+---@return HostList<SceneObject?>
 function Com_Object:GetAllEquip() end
 
 ---@class EntityCollision : Component
@@ -79,8 +79,8 @@ EntityInfo = {}
 ---@overload fun(): FindData
 ---@field startIndex integer
 ---@field endIndex integer
----@field listDynamics integer[]
----@field listResult integer[]
+---@field listDynamics HostList<integer>
+---@field listResult HostList<integer>
 ---@field callBack (fun(a: integer[]))?
 ---@field isEnd boolean
 FindData = {}
@@ -159,8 +159,8 @@ GrassObstructManager = {}
 
 ---@class InitTileData : HostObject
 ---@overload fun(): InitTileData
----@field tileType integer[]
----@field tileH integer[]
+---@field tileType HostList<integer>
+---@field tileH HostList<integer>
 ---@field row integer
 ---@field col integer
 ---@field CheckH integer
@@ -230,7 +230,7 @@ function MeshCombine:CombineSkinMesh_Ex(data) end
 ---@class MeshCombineData : HostObject
 ---@overload fun(): MeshCombineData
 ---@field rootObj SceneObject?
----@field listObjName string[]
+---@field listObjName HostList<string>
 ---@field shaderName string
 ---@field shaderTextureName string
 ---@field combineMaterial boolean
@@ -264,10 +264,10 @@ OnTriggerClickEvent = {}
 function OnTriggerClickEvent:Init(funcCB) end
 
 ---@class PathLine : Component
----@field path (Transform?)[]
+---@field path HostList<Transform?>
 PathLine = {}
 
----@return (Transform?)[] # a host list
+---@return HostList<Transform?>
 function PathLine:GetPath() end
 
 ---@class RaycastCheck : Component

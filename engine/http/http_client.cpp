@@ -118,6 +118,8 @@ public:
         Set(CURLOPT_BUFFERSIZE, kReadBufferSize);
         Set(CURLOPT_WRITEFUNCTION, &OnBody);
         Set(CURLOPT_WRITEDATA, this);
+        Set(CURLOPT_HEADERFUNCTION, &OnHeader);
+        Set(CURLOPT_HEADERDATA, this);
         Set(CURLOPT_PREREQFUNCTION, &BeforeSending);
         Set(CURLOPT_PREREQDATA, this);
         if (request_.timeLimit > 0) {
@@ -138,6 +140,28 @@ public:
 
     CURL* Easy() const { return easy_; }
     bool IsCancelled() const { return transfer_->cancelled_; }
+
+    /// Whether the request has been made ready to go again, on a new connection: once, when a connection that an
+    /// earlier request had left open turns out to be gone before any of the answer came. That is the fate of a request
+    /// that crosses a close of the server's, which HTTP/1.1 allows at any moment between answers.
+    bool PrepareResend(CURLcode result) {
+        const bool lost = result == CURLE_SEND_ERROR || result == CURLE_RECV_ERROR || result == CURLE_GOT_NOTHING;
+        if (resent_ || !lost || !hopReused_ || hopAnswered_ || IsCancelled() || refusal_) return false;
+        // A redirect may have made it another method, and another request may have had a part of it already.
+        const bool idempotent = request_.method == "GET" || request_.method == "HEAD";
+        if (!idempotent && (Get<long>(CURLINFO_REDIRECT_COUNT) > 0 || Get<long>(CURLINFO_REQUEST_SIZE) > 0))
+            return false;
+        resent_ = true;
+        // From the step of the redirects that failed; cookies set on the way are kept by the handle.
+        if (idempotent) Set(CURLOPT_URL, std::string(Get<const char*>(CURLINFO_EFFECTIVE_URL)).c_str());
+        Set(CURLOPT_FRESH_CONNECT, 1L);
+        // Else a redirect would go over that connection again, as the library does not mind the option there.
+        Set(CURLOPT_FORBID_REUSE, 1L);
+        body_.clear();
+        transfer_->received_ = 0;
+        connectionsMade_ = 0;
+        return true;
+    }
 
     void Finish(CURLcode result) {
         if (IsCancelled()) return done_(Failed(HttpFailure::Cancelled, "the request was cancelled"));
@@ -185,9 +209,15 @@ private:
         Set(CURLOPT_HTTPHEADER, headers_);
     }
 
-    /// Runs before the request, and before each one that a redirect leads to.
+    /// Runs before the request, and before each one that a redirect leads to or the library tries again.
     static int BeforeSending(void* exchange, char*, char*, int, int) {
         auto& self = *static_cast<Exchange*>(exchange);
+        // The library counts the connections that it has made for this transfer.
+        const auto made = self.Get<long>(CURLINFO_NUM_CONNECTS);
+        self.hopReused_ = made == self.connectionsMade_;
+        self.connectionsMade_ = made;
+        self.hopAnswered_ = false;
+        self.contentLength_.reset();
         const auto origin = OriginOf(self.Get<char*>(CURLINFO_EFFECTIVE_URL));
         if (!origin || (!origin->https && (self.wasHttps_ || (self.request_.secureOnly && !origin->loopback)))) {
             self.refusal_ = "a redirect leads to an address that is not https";
@@ -195,6 +225,25 @@ private:
         }
         self.wasHttps_ = origin->https;
         return CURL_PREREQFUNC_OK;
+    }
+
+    static size_t OnHeader(char* bytes, size_t, size_t count, void* exchange) {
+        auto& self = *static_cast<Exchange*>(exchange);
+        self.hopAnswered_ = true;
+        const std::string_view line(bytes, count);
+        if (line.starts_with("HTTP/")) {
+            self.contentLength_.reset();  // An answer of its own: "100 Continue", or a step of the redirects.
+        } else if (const size_t colon = line.find(':');
+                   colon != std::string_view::npos && ToLower(line.substr(0, colon)) == "content-length") {
+            const std::string value(Trim(line.substr(colon + 1)));
+            if (self.contentLength_ && *self.contentLength_ != value) {
+                // Which one frames the body is anyone's guess, and the guesses of two parties may differ.
+                self.refusal_ = "the answer gives two different content lengths";
+                return CURL_WRITEFUNC_ERROR;
+            }
+            self.contentLength_ = value;
+        }
+        return count;
     }
 
     static size_t OnBody(char* bytes, size_t, size_t count, void* exchange) {
@@ -233,6 +282,10 @@ private:
     std::string body_;
     std::string refusal_;
     bool wasHttps_ = false;
+    bool resent_ = false;
+    long connectionsMade_ = 0;
+    bool hopReused_ = false, hopAnswered_ = false;  ///< Of the latest request that was sent.
+    std::optional<std::string> contentLength_;      ///< Of the answer that is arriving.
 };
 
 class HttpClient::Loop {
@@ -288,6 +341,7 @@ private:
 
     void Finish(CURL* easy, CURLcode result) {
         curl_multi_remove_handle(multi_, easy);
+        if (running_.at(easy)->PrepareResend(result) && curl_multi_add_handle(multi_, easy) == CURLM_OK) return;
         running_.extract(easy).mapped()->Finish(result);
     }
 

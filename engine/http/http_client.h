@@ -29,7 +29,8 @@ struct HttpRequest {
 enum class HttpFailure {
     None,        ///< A whole answer came, of whatever status.
     Connection,  ///< No connection, an untrusted peer, a time-out or an answer cut short. Worth another try.
-    Refused,     ///< A bad address, method, header or redirect, or an answer too large. Another try is no use.
+    Refused,     ///< A bad address, method, header or redirect, or an answer too large or of two lengths. No use trying
+                 ///< again.
     Cancelled
 };
 
@@ -68,7 +69,9 @@ bool IsSecureUrl(const std::string& url);
 /// HTTP and HTTPS on one thread of its own, which starts with the first request. Connections are reused; cookies last
 /// for one request and its redirects. Certificates and host names are verified, and no redirect leads from https to
 /// http. Connecting may take 15 s, and a transfer fails when it is slower than the low speed for as long as that
-/// lasts. What is running at destruction never reports.
+/// lasts. A request that a connection left open by an earlier one loses before its answer begins is sent once more on a
+/// new connection: a GET or HEAD always, others only if none of them had been sent. What is running at destruction
+/// never reports.
 class HttpClient : public Service<HttpClient> {
 public:
     static constexpr int64_t kLargestBody = int64_t(1) << 30;

@@ -76,7 +76,7 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if fault != "unsized":
             self.send_header("Content-Length", len(body))
         self.end_headers()
-        self.close_connection = fault in ("cut", "unsized")
+        self.close_connection = fault in ("cut", "unsized", "close")
         if self.command == "HEAD":
             return
         if fault == "drip":
@@ -90,6 +90,8 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.wait_for_release()
         if fault != "cut":
             self.wfile.write(memoryview(body)[half:])
+        if fault == "close":  # Long enough for the next request on this connection to be under way.
+            time.sleep(0.02)
 
     def send_file(self, file):
         """In pieces, so that large files take no memory here."""

@@ -61,8 +61,8 @@ BINDINGS(lua) {
         .Field("angularDrag", &RigidBody::angularDrag)
         .Field("useGravity", &RigidBody::useGravity)
         .Field("freezeRotation", &RigidBody::freezeRotation)
-        .Field("velocity", &RigidBody::velocity)
-        .Field("angularVelocity", &RigidBody::angularVelocity)
+        .Property("velocity", &RigidBody::Velocity, &RigidBody::SetVelocity)
+        .Property("angularVelocity", &RigidBody::AngularVelocity, &RigidBody::SetAngularVelocity)
         .Property("isKinematic", &RigidBody::IsKinematic, &RigidBody::SetKinematic);
 
     lua.Class<Collider2D, Component>("Collider2D")

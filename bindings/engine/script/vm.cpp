@@ -24,8 +24,15 @@ BINDINGS(lua) {
         .Property("finished", &RoutineRun::IsFinished)
         .Method("Stop", &RoutineRun::Stop);
 
-    lua.Class<EventBase>("Event")
-        .Method("Add", [](EventBase& event, Function f) { event.AddScript(f.Script()); }, {"f"})
-        .Method("Remove", [](EventBase& event, Function f) { event.RemoveScript(f.Script()); }, {"f"})
-        .Method("Clear", &EventBase::Clear);
+    lua.Class<EventBase>("Event",
+                         "Listeners of something that happens, called on the main thread in the order they were added, "
+                         "with what its type says. A listener may add and remove listeners: a removed one is not "
+                         "called again, an added one from the next time on.")
+        .Method(
+            "Add", [](EventBase& event, Function f) { event.AddScript(f.Script()); }, {"f"},
+            "Adds `f` as a listener; nil adds nothing.")
+        .Method(
+            "Remove", [](EventBase& event, Function f) { event.RemoveScript(f.Script()); }, {"f"},
+            "Removes the first listener that is `f`; one that is not there is no error.")
+        .Method("Clear", &EventBase::Clear, {}, "Removes every listener, the host's own included.");
 }

@@ -8,8 +8,12 @@ using engine::AnyFloat;
 using engine::AnyNumber;
 
 BINDINGS(lua) {
-    lua.Class<ByteBuffer>("GameHost.ByteBuffer")
-        .Constructor<std::optional<std::string>>({"bytes"})
+    lua.Class<ByteBuffer>("GameHost.ByteBuffer",
+                          "Binary data that a script builds or takes apart: a writer or a reader for all its life. "
+                          "Integers are little-endian, floating-point numbers big-endian. Misuse is an error, and "
+                          "leaves the buffer as it was.")
+        .Constructor<std::optional<std::string>>({"bytes"},
+                                                 "A reader over `bytes`, from the start; without them, a writer.")
         .Method("WriteByte", &ByteBuffer::WriteByte, {"v"})
         .Method("WriteShort", &ByteBuffer::WriteShort, {"v"})
         .Method("WriteInt", &ByteBuffer::WriteInt, {"v"})
@@ -20,7 +24,7 @@ BINDINGS(lua) {
         .Method("WriteString", &ByteBuffer::WriteString, {"v"})
         .Method("WriteBytes", &ByteBuffer::WriteBytes, {"v"})
         .Method("WriteBuffer", &ByteBuffer::WriteBuffer, {"strBuffer"})
-        .Method("ReadByte", &ByteBuffer::ReadByte)
+        .Method("ReadByte", &ByteBuffer::ReadByte, {}, "The next byte, 0 to 255.")
         .Method("ReadShort", &ByteBuffer::ReadShort)
         .Method("ReadInt", &ByteBuffer::ReadInt)
         .Method("ReadLong", &ByteBuffer::ReadLong)

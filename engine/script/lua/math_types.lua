@@ -1,5 +1,5 @@
 local abs, cos, sin, sqrt, rad, max, min = math.abs, math.cos, math.sin, math.sqrt, math.rad, math.max, math.min
-local format, getmetatable, setmetatable, type = string.format, getmetatable, setmetatable, type
+local error, format, getmetatable, setmetatable, type = error, string.format, getmetatable, setmetatable, type
 
 ---@alias Rect { x: number, y: number, width: number, height: number }
 
