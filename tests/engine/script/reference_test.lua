@@ -196,7 +196,7 @@ Test("every declaration says what it does", function()
     local folder = Testing.SourcePath("docs/api")
     for file in Process({ "ls", folder }):ReadAll():gmatch("[^\n]+") do
         local described = false
-        for line in Testing.ReadFile(folder .. "/" .. file):gmatch("[^\n]*") do
+        for line in (Testing.ReadFile(folder .. "/" .. file) .. "\n"):gmatch("(.-)\n") do
             local missing
             if line == "" then
                 described = false
