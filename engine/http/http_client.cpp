@@ -146,7 +146,7 @@ public:
     /// that crosses a close of the server's, which HTTP/1.1 allows at any moment between answers.
     bool PrepareResend(CURLcode result) {
         const bool lost = result == CURLE_SEND_ERROR || result == CURLE_RECV_ERROR || result == CURLE_GOT_NOTHING;
-        if (resent_ || !lost || !hopReused_ || hopAnswered_ || IsCancelled() || refusal_) return false;
+        if (resent_ || !lost || !hopReused_ || hopAnswered_ || IsCancelled() || !refusal_.empty()) return false;
         // A redirect may have made it another method, and another request may have had a part of it already.
         const bool idempotent = request_.method == "GET" || request_.method == "HEAD";
         if (!idempotent && (Get<long>(CURLINFO_REDIRECT_COUNT) > 0 || Get<long>(CURLINFO_REQUEST_SIZE) > 0))
