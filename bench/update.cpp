@@ -81,7 +81,7 @@ int main() {
         std::ofstream("/proc/self/clear_refs") << "5";  // Starts the peak again from here.
         host.Lua("ResourceManager.Instance:StartLoadSelf_F()");
         host.StepUntilLua("ResourceManager.Instance:isDownAB_Slef_F_Over()");
-        fmt::print("a pass over 5 files of {} MiB adds {} MiB at its peak\n", mebibytes,
-                   (MemoryKib("VmHWM:") - before) / 1024);
+        fmt::print("a pass over 5 files of {} MiB adds {:.1f} MiB at its peak\n", mebibytes,
+                   double(MemoryKib("VmHWM:") - before) / 1024);
     }
 }
