@@ -22,7 +22,7 @@ function Event:Clear() end
 --- error outside it). It is userdata: `ipairs` and `pairs` take only plain tables, so walk `list:ToTable()` or count
 --- to `#list`.
 ---@class HostList<T> : HostObject
----@field [integer] T
+---@field [integer] T # The element at an index from 1 to `#list`.
 ---@operator len: integer
 HostList = {}
 
@@ -52,38 +52,57 @@ function HostObject.op_Equality(a, b) end
 ---@return boolean
 function IsNull(value) end
 
+--- One run of a routine, to stop it or wait for it. Dropping it does not stop the routine.
 ---@class HostRoutine : HostObject
----@field finished boolean # read-only
+---@field finished boolean # read-only; True after its end, an error or `Stop`.
 HostRoutine = {}
 
+--- Ends it where it waits, with the routines it waits for that it started; stopping a finished one does nothing.
+--- From inside itself, it ends at its next wait.
 function HostRoutine:Stop() end
 
+--- Functions called every frame, with no arguments, in the order they were added.
 ---@class Looper
 Looper = {}
 
+--- Calls `f` from now on at each "update" (once a frame, among the components' `Update`s, before routines resume),
+--- "lateUpdate" (once a frame, after routines and tweens, before drawing) or "fixedUpdate" (once per 0.02 s of game
+--- time, before "update": none, one or several times a frame). Another name is an error.
 ---@param event string
 ---@param f (fun())?
 function Looper.Add(event, f) end
 
+--- Stops calling `f` at that event; one that was not added is no error.
 ---@param event string
 ---@param f (fun())?
 function Looper.Remove(event, f) end
 
+--- Functions that run across frames. The waits below may only be called from the function given to `Routine.Start`
+--- itself (not from a coroutine of its own); elsewhere they are an error.
 ---@class Routine
 Routine = {}
 
+--- Runs `f(...)` as a routine and returns its `HostRoutine`. Its first step runs at once, up to its first wait or
+--- its end, before `Start` returns; each wait resumes in the frame's routine step, after the components' `Update`.
+--- An error in it is logged and ends it. A plain `coroutine.yield()` waits until the next routine step.
 ---@param f (fun())?
 ---@param ... any
 ---@return HostRoutine?
 function Routine.Start(f, ...) end
 
+--- Waits `count` frames (1 by default; less than 1 counts as 1), resuming in the routine step of that frame.
 ---@param count? integer math.huge for no limit
 function Routine.WaitFrames(count) end
 
+--- Waits until `seconds` of game time (scaled by `Time.timeScale`) have passed, and at least until the next frame's
+--- routine step.
 ---@param seconds number math.huge for no limit
 function Routine.WaitSeconds(seconds) end
 
+--- Waits until the frame has been drawn; called from that same point, until the next frame's.
 function Routine.WaitEndOfFrame() end
 
+--- Waits for another routine's end. When it ends by itself (an error included) this one goes on at once; when it is
+--- stopped, at the next routine step; when it has ended already, without waiting. Waiting for itself is an error.
 ---@param hostRoutine HostRoutine
 function Routine.Wait(hostRoutine) end

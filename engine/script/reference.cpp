@@ -25,7 +25,9 @@ public:
 
         std::string text = fmt::format("\n{}---@class {}{}{}\n", Comment(boundClass.doc), name, Generic(boundClass),
                                        boundClass.base ? " : " + boundClass.base->name : "");
-        if (name == "HostList") text += "---@field [integer] T\n---@operator len: integer\n";
+        if (name == "HostList") {
+            text += "---@field [integer] T # The element at an index from 1 to `#list`.\n---@operator len: integer\n";
+        }
         for (const BoundMember& member : boundClass.members) {
             if (member.kind == BoundMember::kGetter || member.kind == BoundMember::kClassGetter) text += Field(member);
             if (member.kind != BoundMember::kConstructor) continue;
