@@ -252,7 +252,7 @@ private:
         const int64_t size = std::max<int64_t>(self.Get<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T),
                                                int64_t(self.body_.size() + count));
         try {
-            if (size > kLargestBody) throw std::bad_alloc();
+            if (size > std::min(kLargestBody, self.request_.largestBody)) throw std::bad_alloc();
             if (self.body_.empty()) self.body_.reserve(size_t(size));
             self.body_.append(bytes, count);
         } catch (const std::bad_alloc&) {

@@ -21,6 +21,9 @@ struct HttpRequest {
     double timeLimit = 0;   ///< Seconds for the whole transfer; 0 for no limit.
     /// Refuses any address that is not `IsSecureUrl`, also one that a redirect names.
     bool secureOnly = false;
+    /// Bytes of a body held in memory; an answer longer than this, or saying it is, is refused. At most
+    /// `HttpClient::kLargestBody`.
+    int64_t largestBody = int64_t(1) << 30;
     /// When set, takes the body in pieces on the client's thread, and `HttpResponse::body` stays empty. What it throws
     /// ends the transfer as `HttpFailure::Refused`, with the message thrown.
     std::function<void(std::string_view)> onBody = {};

@@ -4,6 +4,7 @@
 #include <cctype>
 
 #include "engine/base/strings.h"
+#include "engine/device/application.h"
 
 namespace GameHost {
 
@@ -26,6 +27,11 @@ std::string DownloadCheck::Fault(std::string_view name, int64_t size, const std:
     return fmt::format("the download of {} is damaged: {} bytes{} came, where {}{} were expected", name, size,
                        digest.empty() ? "" : " with the digest " + digest, md5.empty() ? "" : "the digest " + md5,
                        this->size <= 0 ? "" : fmt::format("{}{} bytes", md5.empty() ? "" : " and ", this->size));
+}
+
+int64_t DownloadCheck::Largest() const {
+    constexpr int64_t kLargestDownload = int64_t(256) << 20;
+    return size > 0 ? size : engine::Application::Get().Setting<int64_t>("largestDownload", kLargestDownload);
 }
 
 }  // namespace GameHost

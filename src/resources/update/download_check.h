@@ -21,6 +21,10 @@ struct DownloadCheck {
 
     /// Why a body of `size` bytes with the digest `digest` (empty when not known) is not the file, or empty when it is.
     std::string Fault(std::string_view name, int64_t size, const std::string& digest) const;
+
+    /// The most bytes to take for this file: its size where the manifest gives it, else the setting
+    /// "largestDownload" (256 MiB).
+    int64_t Largest() const;
 };
 
 }  // namespace GameHost

@@ -27,7 +27,8 @@ engine::Routine AwaitAnswer(engine::Ref<Fetch> fetch, std::string path,
     if (fetch->response.Succeeded()) {
         use(fetch->response);
     } else {
-        engine::LogInfo("网络加载文件失败  {}", path);
+        engine::LogInfo("网络加载文件失败  {}{}", path,
+                        fetch->response.error.empty() ? "" : ": " + fetch->response.error);
     }
 }
 
@@ -35,15 +36,16 @@ engine::Routine AwaitAnswer(engine::Ref<Fetch> fetch, std::string path,
 
 void NetworkLoads::LoadRes_NetWork(const std::string& path, const std::string& savePath,
                                    engine::Callback<void(std::optional<std::string>)> callBack) {
-    Load(FetchByMode(path, false), path, [=, this](engine::HttpResponse& answer) {
+    const AssetData* listed = catalog_.Listed(path);
+    const DownloadCheck check = listed ? DownloadCheck::Of(*listed) : DownloadCheck{};
+    // One byte over the listed size is enough to know the body is not the file, and the check below says so.
+    const int64_t largest = check.size > 0 ? check.size + 1 : check.Largest();
+    Load(FetchByMode(path, false, largest), path, [=](engine::HttpResponse& answer) {
         std::string body = std::move(answer.body);
         if (body.empty()) return callBack(std::nullopt);
-        if (const AssetData* listed = catalog_.Listed(path)) {
-            const DownloadCheck check = DownloadCheck::Of(*listed);
-            const std::string damage =
-                check.Fault(path, int64_t(body.size()), check.md5.empty() ? "" : engine::Md5Hex(body));
-            if (!damage.empty()) return engine::LogError("网络加载文件失败  {}: {}", path, damage);
-        }
+        const std::string damage =
+            check.Fault(path, int64_t(body.size()), check.md5.empty() ? "" : engine::Md5Hex(body));
+        if (!damage.empty()) return engine::LogError("网络加载文件失败  {}: {}", path, damage);
         if (savePath.empty()) return callBack(std::move(body));
         const auto save = engine::New<SaveResData>(savePath, std::move(body), nullptr);
         save->act_callBack = [callBack, bytes = save->byte_Data] { callBack(*bytes); };
@@ -62,7 +64,7 @@ void NetworkLoads::LoadLua_NetWork(const std::string& path, engine::Callback<voi
     if (!engine::StaysInsideFolder(path)) throw engine::Error("the path \"{}\" leaves its folder", path);
     if (GameSettings::DebugMode == E_DebugMode::Local_Resouece) return LoadLua_Local(path, callBack);
 
-    Load(FetchByMode(path, true), path, [=](const engine::HttpResponse& answer) {
+    Load(FetchByMode(path, true, engine::HttpClient::kLargestBody), path, [=](const engine::HttpResponse& answer) {
         SaveQueue::SaveRes_AddSaveData(Util::DataPath() + path, answer.Text(), [=] {
             Scripts().LuaDoFile_NetWork(path);
             callBack();
@@ -74,7 +76,7 @@ void NetworkLoads::LoadNet_Text(const std::string& path, engine::Callback<void(c
     Load(Fetch::FromServer({path}), path, [=](const engine::HttpResponse& answer) { callBack(answer.Text()); });
 }
 
-engine::Ref<Fetch> NetworkLoads::FetchByMode(const std::string& path, bool isCode) const {
+engine::Ref<Fetch> NetworkLoads::FetchByMode(const std::string& path, bool isCode, int64_t largest) const {
     const std::string file = catalog_.m_VersionData->version_type + path;
     if (GameSettings::DebugMode == E_DebugMode::Local_AB) return Fetch::FromDisk(LocalBundleRoot() + file);
     if (GameSettings::DebugMode == E_DebugMode::StreamingAssets_AB)
@@ -82,7 +84,7 @@ engine::Ref<Fetch> NetworkLoads::FetchByMode(const std::string& path, bool isCod
 
     const std::string url = GameSettings::WebUrl + file;
     if (isCode && !engine::IsSecureUrl(url)) throw engine::Error("{} must come over https, or from loopback", path);
-    return Fetch::FromServer({.url = url, .secureOnly = isCode});
+    return Fetch::FromServer({.url = url, .secureOnly = isCode, .largestBody = largest});
 }
 
 void NetworkLoads::Load(engine::Ref<Fetch> fetch, const std::string& path,

@@ -7,7 +7,6 @@
 #include "engine/base/digest.h"
 #include "engine/base/files.h"
 #include "engine/base/threads/worker_pool.h"
-#include "engine/device/application.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "src/core/folder_roots.h"
@@ -21,8 +20,6 @@ namespace {
 
 constexpr double kFirstRetryDelay = 1, kLongestRetryDelay = 30;
 constexpr float kRetrySpread = 0.2f;
-
-constexpr int64_t kLargestDownload = int64_t(256) << 20;
 
 engine::Ref<Fetch> StartFetch(const std::string& address, std::shared_ptr<BodyFile> into) {
     const bool isLocal = GameSettings::DebugMode == E_DebugMode::Local_AB && address.starts_with(LocalBundleRoot());
@@ -40,8 +37,6 @@ void DigestOnWorker(std::shared_ptr<engine::PartialFile> file, engine::Completio
         done(std::move(hex));
     });
 }
-
-int64_t LargestDownload() { return engine::Application::Get().Setting<int64_t>("largestDownload", kLargestDownload); }
 
 }  // namespace
 
@@ -140,8 +135,7 @@ engine::Routine ThreadNewManager::Run(std::string fileName) {
 
     std::shared_ptr<BodyFile> body;
     try {
-        const int64_t size = dicDownFile.at(fileName).check.size;
-        body = std::make_shared<BodyFile>(job->saveFile, size > 0 ? size : LargestDownload());
+        body = std::make_shared<BodyFile>(job->saveFile, dicDownFile.at(fileName).check.Largest());
     } catch (const engine::Error& error) {
         engine::LogError("下载失败 {}: {}", fileName, error.what());
         co_return Drop(fileName);

@@ -38,6 +38,17 @@ TEST_F(DownloadLimits, ABodyThatNeverEndsIsCutAtTheLargestSize) {
     StepUntilLua("saved == 'endless'");
 }
 
+TEST_F(DownloadLimits, ANetworkLoadHoldsNoMoreThanTheLargestSize) {
+    Lua("GameMain.WebUrl = url");
+    for (const char* fault : {"unsized", ""}) {
+        server.Script("/endless", {{.body = std::string(5000, 'x'), .fault = fault}});
+        Lua("ResourceManager.Instance:LoadRes_NetWork('endless', root .. 'endless', function() saved = 'endless' end)");
+        StepUntil([&] { return TakeLog("网络加载文件失败  endless: the answer is too large") == 1; });
+    }
+    Step(3);
+    EXPECT_TRUE(Lua("return saved == nil and not ResourceManager.Instance:HasFile(root .. 'endless')").As<bool>());
+}
+
 TEST_F(DownloadLimits, ATransferSlowerThanTheLowSpeedIsTriedAgain) {
     server.Script("/drip", {{.body = std::string(100, 'x'), .fault = "drip"}, {.body = "quick"}});
     Lua("add('drip')");
