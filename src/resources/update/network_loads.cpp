@@ -3,6 +3,7 @@
 #include "engine/base/digest.h"
 #include "engine/base/files.h"
 #include "engine/base/strings.h"
+#include "engine/base/threads/worker_pool.h"
 #include "src/core/folder_roots.h"
 #include "src/core/game_settings.h"
 #include "src/core/script_route.h"
@@ -41,15 +42,20 @@ void NetworkLoads::LoadRes_NetWork(const std::string& path, const std::string& s
     // One byte over the listed size is enough to know the body is not the file, and the check below says so.
     const int64_t largest = check.size > 0 ? check.size + 1 : check.Largest();
     Load(FetchByMode(path, false, largest), path, [=](engine::HttpResponse& answer) {
-        std::string body = std::move(answer.body);
-        if (body.empty()) return callBack(std::nullopt);
-        const std::string damage =
-            check.Fault(path, int64_t(body.size()), check.md5.empty() ? "" : engine::Md5Hex(body));
-        if (!damage.empty()) return engine::LogError("网络加载文件失败  {}: {}", path, damage);
-        if (savePath.empty()) return callBack(std::move(body));
-        const auto save = engine::New<SaveResData>(savePath, std::move(body), nullptr);
-        save->act_callBack = [callBack, bytes = save->byte_Data] { callBack(*bytes); };
-        SaveQueue::QueueSave(save);
+        const auto body = std::make_shared<std::string>(std::move(answer.body));
+        if (body->empty()) return callBack(std::nullopt);
+        const auto keep = [=](const std::string& digest) {
+            const std::string damage = check.Fault(path, int64_t(body->size()), digest);
+            if (!damage.empty()) return engine::LogError("网络加载文件失败  {}: {}", path, damage);
+            if (savePath.empty()) return callBack(std::move(*body));
+            const auto save = engine::New<SaveResData>(savePath, std::move(*body), nullptr);
+            save->act_callBack = [callBack, bytes = save->byte_Data] { callBack(*bytes); };
+            SaveQueue::QueueSave(save);
+        };
+        if (check.md5.empty()) return keep("");
+        // Off the main thread, as the body may be large.
+        engine::WorkerPool::Get().Run(
+            [body, done = engine::Completion<std::string>(keep)] { done(engine::Md5Hex(*body)); });
     });
 }
 
