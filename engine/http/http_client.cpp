@@ -18,7 +18,7 @@
 namespace engine {
 namespace {
 
-constexpr long kConnectSeconds = 15, kStallSeconds = 30, kMostRedirects = 10, kReadBufferSize = 512 * 1024;
+constexpr long kConnectSeconds = 15, kMostRedirects = 10, kReadBufferSize = 512 * 1024;
 constexpr double kLongestTimeLimit = 24 * 60 * 60;
 
 struct Origin {
@@ -102,7 +102,7 @@ bool IsSecureUrl(const std::string& url) {
 /// One request and its answer. Made on the main thread; from then on only the loop's thread touches it.
 class HttpClient::Exchange {
 public:
-    Exchange(HttpRequest request, const std::string& caFile, std::shared_ptr<HttpTransfer> transfer,
+    Exchange(HttpRequest request, const HttpClient& client, std::shared_ptr<HttpTransfer> transfer,
              std::function<void(HttpResponse)> done)
         : request_(std::move(request)), transfer_(std::move(transfer)), done_(std::move(done)) {
         if (!easy_) throw Error("cannot make an HTTP request");
@@ -113,8 +113,8 @@ public:
         Set(CURLOPT_COOKIEFILE, "");
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
-        Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-        Set(CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+        Set(CURLOPT_LOW_SPEED_LIMIT, long(std::max<int64_t>(client.lowSpeedBytes, 1)));
+        Set(CURLOPT_LOW_SPEED_TIME, long(std::max<int64_t>(client.lowSpeedSeconds, 1)));
         Set(CURLOPT_BUFFERSIZE, kReadBufferSize);
         Set(CURLOPT_WRITEFUNCTION, &OnBody);
         Set(CURLOPT_WRITEDATA, this);
@@ -126,7 +126,7 @@ public:
             Set(CURLOPT_TIMEOUT_MS, std::max(1L, long(std::min(request_.timeLimit, kLongestTimeLimit) * 1000)));
         }
         // The system's folder of authorities stays in force beside the file.
-        if (!caFile.empty()) Set(CURLOPT_CAINFO, caFile.c_str());
+        if (!client.caFile.empty()) Set(CURLOPT_CAINFO, client.caFile.c_str());
         if (const auto origin = OriginOf(request_.url); origin && origin->loopback) Set(CURLOPT_NOPROXY, "*");
         SetMethodAndHeaders();
     }
@@ -146,7 +146,7 @@ public:
     /// that crosses a close of the server's, which HTTP/1.1 allows at any moment between answers.
     bool PrepareResend(CURLcode result) {
         const bool lost = result == CURLE_SEND_ERROR || result == CURLE_RECV_ERROR || result == CURLE_GOT_NOTHING;
-        if (resent_ || !lost || !hopReused_ || hopAnswered_ || IsCancelled() || refusal_) return false;
+        if (resent_ || !lost || !hopReused_ || hopAnswered_ || IsCancelled() || !refusal_.empty()) return false;
         // A redirect may have made it another method, and another request may have had a part of it already.
         const bool idempotent = request_.method == "GET" || request_.method == "HEAD";
         if (!idempotent && (Get<long>(CURLINFO_REDIRECT_COUNT) > 0 || Get<long>(CURLINFO_REQUEST_SIZE) > 0))
@@ -165,7 +165,7 @@ public:
 
     void Finish(CURLcode result) {
         if (IsCancelled()) return done_(Failed(HttpFailure::Cancelled, "the request was cancelled"));
-        if (refusal_) return done_(Failed(HttpFailure::Refused, refusal_));
+        if (!refusal_.empty()) return done_(Failed(HttpFailure::Refused, refusal_));
         if (result != CURLE_OK) {
             const bool hopeless = result == CURLE_UNSUPPORTED_PROTOCOL || result == CURLE_URL_MALFORMAT ||
                                   result == CURLE_TOO_MANY_REDIRECTS;
@@ -248,10 +248,11 @@ private:
 
     static size_t OnBody(char* bytes, size_t, size_t count, void* exchange) {
         auto& self = *static_cast<Exchange*>(exchange);
+        if (self.request_.onBody) return self.Pass({bytes, count});
         const int64_t size = std::max<int64_t>(self.Get<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T),
                                                int64_t(self.body_.size() + count));
         try {
-            if (size > kLargestBody) throw std::bad_alloc();
+            if (size > std::min(kLargestBody, self.request_.largestBody)) throw std::bad_alloc();
             if (self.body_.empty()) self.body_.reserve(size_t(size));
             self.body_.append(bytes, count);
         } catch (const std::bad_alloc&) {
@@ -262,13 +263,24 @@ private:
         return count;
     }
 
+    size_t Pass(std::string_view bytes) {
+        try {
+            request_.onBody(bytes);
+        } catch (const std::exception& error) {
+            refusal_ = error.what();
+            return CURL_WRITEFUNC_ERROR;
+        }
+        transfer_->received_ += int64_t(bytes.size());
+        return bytes.size();
+    }
+
     HttpRequest request_;
     std::shared_ptr<HttpTransfer> transfer_;
     std::function<void(HttpResponse)> done_;
     CURL* easy_ = curl_easy_init();
     curl_slist* headers_ = nullptr;
     std::string body_;
-    const char* refusal_ = nullptr;
+    std::string refusal_;
     bool wasHttps_ = false;
     bool resent_ = false;
     long connectionsMade_ = 0;
@@ -371,7 +383,7 @@ std::shared_ptr<HttpTransfer> HttpClient::Start(HttpRequest request, std::functi
         return transfer;
     }
     if (!loop_) loop_ = std::make_unique<Loop>();
-    loop_->Add(std::make_unique<Exchange>(std::move(request), caFile, transfer, std::move(done)));
+    loop_->Add(std::make_unique<Exchange>(std::move(request), *this, transfer, std::move(done)));
     return transfer;
 }
 
