@@ -170,9 +170,10 @@ public:
     void Enum(std::string_view name, Doc doc = {}) {
         BoundClass& boundClass = Declare(name, &typeid(E), doc);
         boundClass.enumeration = &DescribeEnum(E());
-        ClassBinder<void>(boundClass).Function(
-            "IntToEnum", [](E value) { return value; }, {"value"},
-            "`value` as a value of this enumeration, which is a number already; one that names none is an error.");
+        ClassBinder<void>(boundClass)
+            .Function(
+                "IntToEnum", [](E value) { return value; }, {"value"},
+                "`value` as a value of this enumeration, which is a number already; one that names none is an error.");
     }
 
     /// Where the classes declared from now on belong, below bindings/.
