@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -179,11 +180,20 @@ T* Cast(Object* object) {
 struct ObjectType {
     const std::type_info& id;
     bool (*matches)(Object*);
+    /// Counted from 0 in the order in which the types are first asked for, for tables indexed by type.
+    int index;
 
     template <class T>
     static const ObjectType& Of() {
-        static const ObjectType type{typeid(T), [](Object* object) { return dynamic_cast<T*>(object) != nullptr; }};
+        static const ObjectType type{typeid(T), [](Object* object) { return dynamic_cast<T*>(object) != nullptr; },
+                                     NextIndex()};
         return type;
+    }
+
+private:
+    static int NextIndex() {
+        static std::atomic<int> next{0};
+        return next++;
     }
 };
 

@@ -102,22 +102,52 @@ std::string_view Stack::GetText(int index) const {
     return {text, size};
 }
 
-Vec3 Stack::GetVec3(int index) const {
-    if (lua_type(state_, index) == LUA_TTABLE) {
-        Vec3 vector(0);
-        int found = 0;
-        for (; found < 3; ++found) {
-            lua_pushlstring(state_, &"xyz"[found], 1);
-            lua_rawget(state_, index);
-            const double number = slots::Number(state_, Top());
-            lua_pop(state_, 1);
-            if (!(std::abs(number) <= FLT_MAX)) break;
-            vector[found] = float(number);
-        }
-        if (found == 3) return vector;
+bool Stack::ReadParts(int index, int first, int count, int required, float* parts) const {
+    if (lua_type(state_, index) != LUA_TTABLE) return false;
+    const int top = Top();
+    if (index < 0) index += top + 1;
+    // The names are held in the registry, so that no key is interned or hashed anew.
+    for (int i = 0; i < count; ++i) {
+        lua_rawgeti(state_, LUA_REGISTRYINDEX, vm_.slots_.partNames[first + i]);
+        lua_rawget(state_, index);
     }
-    return Converted<Vec3>(*this, index);
+    bool read = true;
+    for (int i = 0; i < count && read; ++i) {
+        const double number = slots::Number(state_, top + 1 + i);
+        if (std::abs(number) <= FLT_MAX) {
+            parts[i] = float(number);
+        } else {
+            read = i >= required && lua_isnil(state_, top + 1 + i);
+        }
+    }
+    lua_settop(state_, top);
+    return read;
 }
+
+template <class T>
+T Stack::GetParts(int index) const {
+    // What is not plainly a table of numbers, with its errors, is read as before: as a value.
+    if constexpr (std::is_same_v<T, Vec2>) {
+        Vec2 vector(0);
+        if (ReadParts(index, 0, 2, 2, &vector.x)) return vector;
+    } else if constexpr (std::is_same_v<T, Vec3>) {
+        Vec3 vector(0);
+        if (ReadParts(index, 0, 3, 2, &vector.x)) return vector;
+    } else if constexpr (std::is_same_v<T, Quat>) {
+        float parts[4];
+        if (ReadParts(index, 0, 4, 4, parts)) return Quat(parts[3], parts[0], parts[1], parts[2]);
+    } else {
+        static_assert(std::is_same_v<T, Color>);
+        Color color;
+        if (ReadParts(index, 4, 4, 3, &color.r)) return color;
+    }
+    return Converted<T>(*this, index);
+}
+
+template Vec2 Stack::GetParts<Vec2>(int) const;
+template Vec3 Stack::GetParts<Vec3>(int) const;
+template Quat Stack::GetParts<Quat>(int) const;
+template Color Stack::GetParts<Color>(int) const;
 
 Object* Stack::GetOtherObject(int index, const ObjectType& type, bool required) const {
     const Box* box = BoxAt(index);
@@ -139,6 +169,35 @@ ClassName Stack::GetClassName(int index) const {
     lua_pop(state_, 1);
     if (!name.If<std::string>()) detail::ThrowMismatch("a class or its name", GetValue(index));
     return {*name.If<std::string>()};
+}
+
+const ComponentClass& Stack::GetComponentClass(int index) const {
+    const int top = Top();
+    if (index < 0) index += top + 1;
+    int name = index;
+    if (lua_type(state_, index) == LUA_TTABLE) {
+        lua_rawgeti(state_, LUA_REGISTRYINDEX, vm_.slots_.nameKey);
+        lua_rawget(state_, index);
+        name = top + 1;
+    }
+    // An interned string is the same one while it lives, and the registry keeps those of the names known here.
+    const void* identity = lua_type(state_, name) == LUA_TSTRING ? lua_topointer(state_, name) : nullptr;
+    auto& known = vm_.componentClasses_;
+    if (const auto found = known.find(identity); found != known.end()) {
+        lua_settop(state_, top);
+        return *found->second;
+    }
+    const ComponentClass& componentClass = ComponentClass::Named(GetClassName(index).name);
+    if (identity) {
+        Reserve(3);
+        lua_rawgeti(state_, LUA_REGISTRYINDEX, vm_.slots_.componentNames);
+        lua_pushvalue(state_, name);
+        lua_pushboolean(state_, 1);
+        lua_rawset(state_, -3);
+        known.emplace(identity, &componentClass);
+    }
+    lua_settop(state_, top);
+    return componentClass;
 }
 
 Value Stack::GetValue(int index) const {
@@ -227,16 +286,28 @@ void Stack::PushList(Object* owner, void* list, const ListAccess& access) {
     lua_replace(state_, -2);
 }
 
-void Stack::PushParts(int metatable, const char* names, std::initializer_list<float> parts) {
+void Stack::PushParts(int metatable, int first, std::initializer_list<float> parts) {
+    Reserve(3);
     lua_createtable(state_, 0, int(parts.size()));
+    const int* name = &vm_.slots_.partNames[first];
     for (float part : parts) {
-        lua_pushlstring(state_, names++, 1);
+        lua_rawgeti(state_, LUA_REGISTRYINDEX, *name++);
         lua_pushnumber(state_, part);
         lua_rawset(state_, -3);
     }
     lua_rawgeti(state_, LUA_REGISTRYINDEX, metatable);
     lua_setmetatable(state_, -2);
 }
+
+void Stack::PushParts(const Vec2& vector) { PushParts(vm_.slots_.vec2, 0, {vector.x, vector.y}); }
+
+void Stack::PushParts(const Vec3& vector) { PushParts(vm_.slots_.vec3, 0, {vector.x, vector.y, vector.z}); }
+
+void Stack::PushParts(const Quat& rotation) {
+    PushParts(vm_.slots_.quat, 0, {rotation.x, rotation.y, rotation.z, rotation.w});
+}
+
+void Stack::PushParts(const Color& color) { PushParts(vm_.slots_.color, 4, {color.r, color.g, color.b, color.a}); }
 
 void Stack::PushValue(const Value& value) {
     Reserve(6);
@@ -255,13 +326,13 @@ void Stack::PushValue(const Value& value) {
     } else if (const auto* object = value.If<Ref<Object>>()) {
         PushObject(object->Get());
     } else if (const auto* flat = value.If<Vec2>()) {
-        PushParts(vm_.slots_.vec2, "xy", {flat->x, flat->y});
+        PushParts(*flat);
     } else if (const auto* vector = value.If<Vec3>()) {
-        PushParts(vm_.slots_.vec3, "xyz", {vector->x, vector->y, vector->z});
+        PushParts(*vector);
     } else if (const auto* rotation = value.If<Quat>()) {
-        PushParts(vm_.slots_.quat, "xyzw", {rotation->x, rotation->y, rotation->z, rotation->w});
+        PushParts(*rotation);
     } else if (const auto* color = value.If<Color>()) {
-        PushParts(vm_.slots_.color, "rgba", {color->r, color->g, color->b, color->a});
+        PushParts(*color);
     } else if (const auto* list = value.If<Value::List>()) {
         lua_createtable(state_, int(list->size()), 0);
         for (size_t i = 0; i < list->size(); ++i) {

@@ -140,6 +140,14 @@ void Vm::RunStartScript() {
     slots_ = {slots_.protect,     keep("objects"), keep("lists"),       keep("Vec2"),         keep("Vec3"),
               keep("Quat"),       keep("Color"),   keep("joinInteger"), keep("splitInteger"), keep("defineClass"),
               keep("classTable"), keep("lookup"),  keep("run"),         keep("runText"),      keep("describeError")};
+    for (int i = 0; i < 8; ++i) {
+        lua_pushlstring(state_, &Stack::kPartNames[i], 1);
+        slots_.partNames[i] = luaL_ref(state_, LUA_REGISTRYINDEX);
+    }
+    lua_pushliteral(state_, "__name");
+    slots_.nameKey = luaL_ref(state_, LUA_REGISTRYINDEX);
+    lua_newtable(state_);
+    slots_.componentNames = luaL_ref(state_, LUA_REGISTRYINDEX);
 }
 
 int Vm::ReadScript(lua_State* state) {

@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <unordered_map>
 
 #include "engine/base/service.h"
 #include "engine/scene/component.h"
@@ -68,6 +69,11 @@ private:
         int protect;
         int objects, lists, vec2, vec3, quat, color;
         int joinInteger, splitInteger, defineClass, classTable, lookup, run, runText, describeError;
+        /// The key "__name" of class tables, and a table that holds on to the names in `componentClasses_`.
+        int nameKey, componentNames;
+        /// The names of the parts of vectors and colours, in the order of `Stack::kPartNames`, held so that they are
+        /// interned once.
+        int partNames[8];
     };
 
     /// The one protected way into Lua. Throws `Error` with the traceback.
@@ -87,6 +93,8 @@ private:
     lua_State* state_;
     Slots slots_{};
     int depth_ = 0;
+    /// Component classes by the identity of the interned string of their name as scripts give it.
+    std::unordered_map<const void*, const ComponentClass*> componentClasses_;
     lua_State* routineThread_ = nullptr;
     Yield yield_;
 };

@@ -6,12 +6,12 @@ using namespace engine;
 
 namespace {
 
-Component* GetComponent(SceneObject& object, const ClassName& className) {
-    return object.GetComponent(ComponentClass::Named(className.name).type);
+Component* GetComponent(SceneObject& object, const ComponentClass& componentClass) {
+    return object.GetComponent(componentClass.type);
 }
 
-Component* GetComponentInChildren(SceneObject& object, const ClassName& className, bool includeInactive) {
-    const ObjectType& type = ComponentClass::Named(className.name).type;
+Component* GetComponentInChildren(SceneObject& object, const ComponentClass& componentClass, bool includeInactive) {
+    const ObjectType& type = componentClass.type;
     SceneObject* holder = object.Walk(includeInactive, [&](SceneObject& each) { return each.GetComponent(type); });
     return holder ? holder->GetComponent(type) : nullptr;
 }
@@ -36,10 +36,9 @@ BINDINGS(lua) {
         .Property("transform", &SceneObject::GetTransform)
         .Method("SetActive", &SceneObject::SetActive, {"active"})
         .Method("KeepAcrossScenes", &SceneObject::KeepAcrossScenes)
-        .Method(
-            "AddComponent",
-            [](SceneObject& object, ClassName type) { return &object.AddComponent(ComponentClass::Named(type.name)); },
-            {"className"})
+        .Method("AddComponent",
+                [](SceneObject& object, const ComponentClass& type) { return &object.AddComponent(type); },
+                {"className"})
         .Method("GetComponent", &GetComponent, {"className"})
         .Method("GetComponentInChildren", &GetComponentInChildren, {"className", {"includeInactive", false}});
 
@@ -48,6 +47,7 @@ BINDINGS(lua) {
         .Property("transform", &Component::GetTransform)
         .Property("name", &Component::Name)
         .Property("enabled", &Component::IsEnabled, &Component::SetEnabled)
-        .Method("GetComponent", [](Component& self, ClassName type) { return GetComponent(self.GetObject(), type); },
+        .Method("GetComponent",
+                [](Component& self, const ComponentClass& type) { return GetComponent(self.GetObject(), type); },
                 {"className"});
 }
