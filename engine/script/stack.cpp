@@ -102,26 +102,21 @@ std::string_view Stack::GetText(int index) const {
     return {text, size};
 }
 
-bool Stack::ReadParts(int index, int first, int count, int required, float* parts) const {
-    if (lua_type(state_, index) != LUA_TTABLE) return false;
-    const int top = Top();
-    if (index < 0) index += top + 1;
-    // The names are held in the registry, so that no key is interned or hashed anew.
+template <int first, int count, int required>
+bool Stack::ReadParts(int index, float* parts) const {
+    const slots::Slot table = slots::At(state_, index < 0 ? index + Top() + 1 : index);
+    if (!slots::IsTable(table)) return false;
+    // Straight from the table's nodes, by keys that the registry keeps interned.
     for (int i = 0; i < count; ++i) {
-        lua_rawgeti(state_, LUA_REGISTRYINDEX, vm_.slots_.partNames[first + i]);
-        lua_rawget(state_, index);
-    }
-    bool read = true;
-    for (int i = 0; i < count && read; ++i) {
-        const double number = slots::Number(state_, top + 1 + i);
+        const slots::Slot part = slots::Field(table, vm_.partKeys_[first + i]);
+        const double number = slots::AsNumber(part);
         if (std::abs(number) <= FLT_MAX) {
             parts[i] = float(number);
-        } else {
-            read = i >= required && lua_isnil(state_, top + 1 + i);
+        } else if (i < required || !slots::IsNil(part)) {
+            return false;
         }
     }
-    lua_settop(state_, top);
-    return read;
+    return true;
 }
 
 template <class T>
@@ -129,17 +124,17 @@ T Stack::GetParts(int index) const {
     // What is not plainly a table of numbers, with its errors, is read as before: as a value.
     if constexpr (std::is_same_v<T, Vec2>) {
         Vec2 vector(0);
-        if (ReadParts(index, 0, 2, 2, &vector.x)) return vector;
+        if (ReadParts<0, 2, 2>(index, &vector.x)) return vector;
     } else if constexpr (std::is_same_v<T, Vec3>) {
         Vec3 vector(0);
-        if (ReadParts(index, 0, 3, 2, &vector.x)) return vector;
+        if (ReadParts<0, 3, 2>(index, &vector.x)) return vector;
     } else if constexpr (std::is_same_v<T, Quat>) {
         float parts[4];
-        if (ReadParts(index, 0, 4, 4, parts)) return Quat(parts[3], parts[0], parts[1], parts[2]);
+        if (ReadParts<0, 4, 4>(index, parts)) return Quat(parts[3], parts[0], parts[1], parts[2]);
     } else {
         static_assert(std::is_same_v<T, Color>);
         Color color;
-        if (ReadParts(index, 4, 4, 3, &color.r)) return color;
+        if (ReadParts<4, 4, 3>(index, &color.r)) return color;
     }
     return Converted<T>(*this, index);
 }
@@ -172,31 +167,32 @@ ClassName Stack::GetClassName(int index) const {
 }
 
 const ComponentClass& Stack::GetComponentClass(int index) const {
-    const int top = Top();
-    if (index < 0) index += top + 1;
-    int name = index;
-    if (lua_type(state_, index) == LUA_TTABLE) {
-        lua_rawgeti(state_, LUA_REGISTRYINDEX, vm_.slots_.nameKey);
-        lua_rawget(state_, index);
-        name = top + 1;
+    if (index < 0) index += Top() + 1;
+    // A name is looked up by its interned string, in a table of the registry that holds each known one with its place
+    // in `componentClasses_`. A class table is read for its name each time.
+    slots::Slot name = slots::At(state_, index);
+    if (slots::IsTable(name)) name = slots::Field(name, vm_.nameKey_);
+    if (slots::IsString(name)) {
+        const double known = slots::AsNumber(slots::Field(vm_.componentNames_, slots::KeyOf(name)));
+        if (known >= 0) return *vm_.componentClasses_[size_t(int(known))];
     }
-    // An interned string is the same one while it lives, and the registry keeps those of the names known here.
-    const void* identity = lua_type(state_, name) == LUA_TSTRING ? lua_topointer(state_, name) : nullptr;
-    auto& known = vm_.componentClasses_;
-    if (const auto found = known.find(identity); found != known.end()) {
-        lua_settop(state_, top);
-        return *found->second;
-    }
+
     const ComponentClass& componentClass = ComponentClass::Named(GetClassName(index).name);
-    if (identity) {
-        Reserve(3);
+    if (slots::IsString(name)) {
+        const int top = Top();
+        Reserve(4);
         lua_rawgeti(state_, LUA_REGISTRYINDEX, vm_.slots_.componentNames);
-        lua_pushvalue(state_, name);
-        lua_pushboolean(state_, 1);
-        lua_rawset(state_, -3);
-        known.emplace(identity, &componentClass);
+        if (lua_type(state_, index) == LUA_TTABLE) {
+            lua_rawgeti(state_, LUA_REGISTRYINDEX, vm_.slots_.nameKey);
+            lua_rawget(state_, index);
+        } else {
+            lua_pushvalue(state_, index);
+        }
+        lua_pushnumber(state_, double(vm_.componentClasses_.size()));
+        lua_rawset(state_, top + 1);
+        lua_settop(state_, top);
+        vm_.componentClasses_.push_back(&componentClass);
     }
-    lua_settop(state_, top);
     return componentClass;
 }
 

@@ -144,6 +144,9 @@ public:
     int reading = 0;
     /// Bit i: argument i may be `math.huge`.
     uint64_t infinite = 0;
+    /// Set for a bound function whose result is always a `Vec2`, `Vec3`, `Quat` or `Color`: it gives the parts as
+    /// numbers, and the script function around it makes the table.
+    bool partsApart = false;
 
     int Top() const;
     /// A 64-bit integer counts as a number, and a host list as a table.
@@ -207,6 +210,7 @@ public:
         } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
             PushText(result);
         } else if constexpr (detail::kIsParts<T>) {
+            if (partsApart) return PushPartsApart(result);
             PushParts(result);
         } else if constexpr (std::is_same_v<T, Value>) {
             PushValue(result);
@@ -271,8 +275,22 @@ private:
     Object* GetOtherObject(int index, const ObjectType& type, bool required) const;
     /// Reads the parts of the table at `index` whose names begin at `kPartNames[first]`, if each is a number that fits
     /// a float; of those after the first `required`, one that is nil keeps the value in `parts`. False for all else.
-    bool ReadParts(int index, int first, int count, int required, float* parts) const;
+    template <int first, int count, int required>
+    bool ReadParts(int index, float* parts) const;
     void PushParts(int metatable, int first, std::initializer_list<float> parts);
+    template <class T>
+    int PushPartsApart(const T& value) {
+        if constexpr (std::is_same_v<T, Color>) {
+            for (float part : {value.r, value.g, value.b, value.a}) PushNumber(part);
+            return 4;
+        } else if constexpr (std::is_same_v<T, Quat>) {
+            for (float part : {value.x, value.y, value.z, value.w}) PushNumber(part);
+            return 4;
+        } else {
+            for (int i = 0; i < T::length(); ++i) PushNumber(value[i]);
+            return T::length();
+        }
+    }
     void Reserve(size_t slots) const;
 
     friend class Vm;

@@ -3,7 +3,6 @@
 #include <functional>
 #include <optional>
 #include <string>
-#include <unordered_map>
 
 #include "engine/base/service.h"
 #include "engine/scene/component.h"
@@ -68,7 +67,7 @@ private:
     struct Slots {
         int protect;
         int objects, lists, vec2, vec3, quat, color;
-        int joinInteger, splitInteger, defineClass, classTable, lookup, run, runText, describeError;
+        int joinInteger, splitInteger, defineClass, classTable, lookup, run, runText, describeError, gatherParts;
         /// The key "__name" of class tables, and a table that holds on to the names in `componentClasses_`.
         int nameKey, componentNames;
         /// The names of the parts of vectors and colours, in the order of `Stack::kPartNames`, held so that they are
@@ -92,9 +91,12 @@ private:
     Loader loader_;
     lua_State* state_;
     Slots slots_{};
+    /// The names of `Slots::partNames` as keys of tables.
+    slots::Key partKeys_[8], nameKey_;
     int depth_ = 0;
-    /// Component classes by the identity of the interned string of their name as scripts give it.
-    std::unordered_map<const void*, const ComponentClass*> componentClasses_;
+    /// The component classes that scripts have named, and the table of the names they gave, as `Stack` reads it.
+    std::vector<const ComponentClass*> componentClasses_;
+    slots::Slot componentNames_ = 0;
     lua_State* routineThread_ = nullptr;
     Yield yield_;
 };

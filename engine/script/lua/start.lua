@@ -23,6 +23,38 @@ function layer.splitInteger(value)
     end
 end
 
+-- A bound function whose result is always one of these classes gives the parts as numbers, and is called through
+-- one of these, which makes the table as a script's constructor does: from a template with the keys in place.
+local Vec2, Vec3, Quat, Color = layer.Vec2, layer.Vec3, layer.Quat, layer.Color
+local gatherers = {
+    Vec2 = function(f)
+        return function(...)
+            local x, y = f(...)
+            return setmetatable({ x = x, y = y }, Vec2)
+        end
+    end,
+    Vec3 = function(f)
+        return function(...)
+            local x, y, z = f(...)
+            return setmetatable({ x = x, y = y, z = z }, Vec3)
+        end
+    end,
+    Quat = function(f)
+        return function(...)
+            local x, y, z, w = f(...)
+            return setmetatable({ x = x, y = y, z = z, w = w }, Quat)
+        end
+    end,
+    Color = function(f)
+        return function(...)
+            local r, g, b, a = f(...)
+            return setmetatable({ r = r, g = g, b = b, a = a }, Color)
+        end
+    end,
+}
+
+function layer.gatherParts(class, f) return gatherers[class](f) end
+
 function layer.describeError(message)
     local printable, text = pcall(tostring, message)
     return traceback(printable and type(text) == "string" and text or "an error without a message", 2)
