@@ -102,39 +102,40 @@ std::string_view Stack::GetText(int index) const {
     return {text, size};
 }
 
-template <int first, int count, int required>
-bool Stack::ReadParts(int index, float* parts) const {
-    const slots::Slot table = slots::At(state_, index < 0 ? index + Top() + 1 : index);
-    if (!slots::IsTable(table)) return false;
-    // Straight from the table's nodes, by keys that the registry keeps interned.
-    for (int i = 0; i < count; ++i) {
-        const slots::Slot part = slots::Field(table, vm_.partKeys_[first + i]);
-        const double number = slots::AsNumber(part);
-        if (std::abs(number) <= FLT_MAX) {
-            parts[i] = float(number);
-        } else if (i < required || !slots::IsNil(part)) {
-            return false;
-        }
-    }
-    return true;
-}
-
 template <class T>
 T Stack::GetParts(int index) const {
+    // Straight from the table's nodes, by keys that the registry keeps interned. One part at a time, into scalars: the
+    // parts written to memory one by one and read back as a vector stall the read.
+    const slots::Slot table = slots::At(state_, index < 0 ? index + Top() + 1 : index);
+    const slots::Key* names = vm_.partKeys_;
+    const auto read = [table](slots::Key name, bool optional, float& part) {
+        const slots::Slot value = slots::Field(table, name);
+        const double number = slots::AsNumber(value);
+        if (std::abs(number) <= FLT_MAX) {
+            part = float(number);
+            return true;
+        }
+        return optional && slots::IsNil(value);
+    };
     // What is not plainly a table of numbers, with its errors, is read as before: as a value.
-    if constexpr (std::is_same_v<T, Vec2>) {
-        Vec2 vector(0);
-        if (ReadParts<0, 2, 2>(index, &vector.x)) return vector;
-    } else if constexpr (std::is_same_v<T, Vec3>) {
-        Vec3 vector(0);
-        if (ReadParts<0, 3, 2>(index, &vector.x)) return vector;
-    } else if constexpr (std::is_same_v<T, Quat>) {
-        float parts[4];
-        if (ReadParts<0, 4, 4>(index, parts)) return Quat(parts[3], parts[0], parts[1], parts[2]);
-    } else {
-        static_assert(std::is_same_v<T, Color>);
-        Color color;
-        if (ReadParts<4, 4, 3>(index, &color.r)) return color;
+    if (slots::IsTable(table)) {
+        float x = 0, y = 0, z = 0, w = 1;
+        if constexpr (std::is_same_v<T, Vec2>) {
+            if (read(names[0], false, x) && read(names[1], false, y)) return {x, y};
+        } else if constexpr (std::is_same_v<T, Vec3>) {
+            if (read(names[0], false, x) && read(names[1], false, y) && read(names[2], true, z)) return {x, y, z};
+        } else if constexpr (std::is_same_v<T, Quat>) {
+            if (read(names[0], false, x) && read(names[1], false, y) && read(names[2], false, z) &&
+                read(names[3], false, w)) {
+                return Quat(w, x, y, z);
+            }
+        } else {
+            static_assert(std::is_same_v<T, Color>);
+            if (read(names[4], false, x) && read(names[5], false, y) && read(names[6], false, z) &&
+                read(names[7], true, w)) {
+                return {x, y, z, w};
+            }
+        }
     }
     return Converted<T>(*this, index);
 }

@@ -273,10 +273,6 @@ private:
     float OtherFloat(int index, double number) const;
     int OtherInt(int index, double number) const;
     Object* GetOtherObject(int index, const ObjectType& type, bool required) const;
-    /// Reads the parts of the table at `index` whose names begin at `kPartNames[first]`, if each is a number that fits
-    /// a float; of those after the first `required`, one that is nil keeps the value in `parts`. False for all else.
-    template <int first, int count, int required>
-    bool ReadParts(int index, float* parts) const;
     void PushParts(int metatable, int first, std::initializer_list<float> parts);
     template <class T>
     int PushPartsApart(const T& value) {
