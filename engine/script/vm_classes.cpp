@@ -81,6 +81,8 @@ struct Target {
 
 /// The class of what `member` returns, if every overload returns one `Vec2`, `Vec3`, `Quat` or `Color`; else null.
 const char* PartsResult(const BoundMember& member) {
+    // A field's setter has the field's type as its own, and returns nothing.
+    if (member.kind == BoundMember::kSetter || member.kind == BoundMember::kClassSetter) return nullptr;
     const ScriptType* type = member.overloads.front()->resultType;
     using detail::kTypeOf;
     if (type != kTypeOf<Vec2> && type != kTypeOf<Vec3> && type != kTypeOf<Quat> && type != kTypeOf<Color>)
