@@ -37,6 +37,7 @@ int main() {
                 "local lpeg, Probe, probe = require 'lpeg', Probe, SceneObject('probe'):AddComponent('Probe')\n"
                 "local object = probe.object\n"
                 "local transform, position = object.transform, Vec3(1, 2, 3)\n"
+                "local image = SceneObject('image'):AddComponent('Image')\n"
                 "return function()\n"
                 "    local before = collectgarbage('count')\n"
                 "    for i = 1, 1e6 do " +
@@ -54,7 +55,9 @@ int main() {
                               {"SceneObject:SetActive(true), already active", "object:SetActive(true)", "1.6"},
                               {"Transform.localPosition read", "local _ = transform.localPosition", "3.5"},
                               {"Transform.localPosition write", "transform.localPosition = position", "2.5"},
-                              {"SceneObject:GetComponent(\"Probe\")", "object:GetComponent('Probe')", "3"}};
+                              {"Image.color read", "local _ = image.color", "-"},
+                              {"SceneObject:GetComponent(\"Probe\")", "object:GetComponent('Probe')", "3"},
+                              {"SceneObject:GetComponent(Probe)", "object:GetComponent(Probe)", "3"}};
     for (const auto& [what, statement, goal] : cases) {
         const auto bound = loop(statement);
         bench::Compare(what, bound, bare, goal);

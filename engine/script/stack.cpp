@@ -249,22 +249,44 @@ void Stack::PushObject(const Object* given) {
     const Handle<Object> object(given && given->IsAlive() ? const_cast<Object*>(given)->ScriptFace() : nullptr);
     if (!object) return lua_pushnil(state_);
 
-    // A table with weak values keeps the one userdata of each object.
+    // A table with weak values keeps the one userdata of each object, under the object's identity and under an index
+    // that the object remembers, which is the quicker to look up. Another VM may have given it another index since.
     void* key = const_cast<void*>(object.Identity());
+    uint32_t& place = *object.ScriptPlace();
     lua_rawgeti(state_, LUA_REGISTRYINDEX, vm_.slots_.objects);
-    lua_pushlightuserdata(state_, key);
-    lua_rawget(state_, -2);
-    if (lua_isnil(state_, -1)) {
-        lua_pop(state_, 1);
-        const BoundClass& boundClass = vm_.binder_.ClassOf(*object);
-        new (lua_newuserdata(state_, sizeof(Box))) Box{Box::kTag, object, &boundClass, boundClass.type};
-        lua_rawgeti(state_, LUA_REGISTRYINDEX, boundClass.metatable);
-        lua_setmetatable(state_, -2);
-        lua_pushlightuserdata(state_, key);
-        lua_pushvalue(state_, -2);
-        lua_rawset(state_, -4);
+    const int objects = Top();
+    if (place) {
+        lua_rawgeti(state_, objects, int(place));
+        if (const Box* box = BoxAt(objects + 1); box && box->object.Identity() == key)
+            return lua_replace(state_, objects);
+        lua_settop(state_, objects);
     }
-    lua_replace(state_, -2);
+    lua_pushlightuserdata(state_, key);
+    lua_rawget(state_, objects);
+    if (const Box* box = BoxAt(objects + 1)) {
+        place = uint32_t(box->place);
+        return lua_replace(state_, objects);
+    }
+    lua_settop(state_, objects);
+
+    const BoundClass& boundClass = vm_.binder_.ClassOf(*object);
+    int index = 0;
+    if (vm_.freePlaces_.empty()) {
+        index = ++vm_.places_;
+    } else {
+        index = vm_.freePlaces_.back();
+        vm_.freePlaces_.pop_back();
+    }
+    new (lua_newuserdata(state_, sizeof(Box))) Box{Box::kTag, object, &boundClass, boundClass.type, index};
+    lua_rawgeti(state_, LUA_REGISTRYINDEX, boundClass.metatable);
+    lua_setmetatable(state_, -2);
+    lua_pushlightuserdata(state_, key);
+    lua_pushvalue(state_, -2);
+    lua_rawset(state_, objects);
+    lua_pushvalue(state_, -1);
+    lua_rawseti(state_, objects, index);
+    place = uint32_t(index);
+    lua_replace(state_, objects);
 }
 
 void Stack::PushList(Object* owner, void* list, const ListAccess& access) {
@@ -364,7 +386,10 @@ int Stack::PushYield(Yield yield) {
 }
 
 int Stack::CollectBox(lua_State* state) {
-    if (Box* box = Stack(state, *static_cast<Vm*>(lua_touserdata(state, lua_upvalueindex(1)))).BoxAt(1)) {
+    Vm& vm = *static_cast<Vm*>(lua_touserdata(state, lua_upvalueindex(1)));
+    if (Box* box = Stack(state, vm).BoxAt(1)) {
+        // The collector has taken the userdata out of the table of objects already, so its index is free.
+        if (box->place) vm.freePlaces_.push_back(std::exchange(box->place, 0));
         box->object = nullptr;
     }
     return 0;

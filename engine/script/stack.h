@@ -259,6 +259,7 @@ private:
         Ref<Object> object;
         const BoundClass* boundClass;
         const ObjectType* type;  ///< Its bound class's, for the quickest check.
+        int place;               ///< Its index in the VM's table of objects.
 
         bool IsOf(const ObjectType& other) const;
     };

@@ -97,6 +97,9 @@ private:
     /// The component classes that scripts have named, and the table of the names they gave, as `Stack` reads it.
     std::vector<const ComponentClass*> componentClasses_;
     slots::Slot componentNames_ = 0;
+    /// The indices of the table of objects that no userdata holds, and the number of indices that have been given out.
+    std::vector<int> freePlaces_;
+    int places_ = 0;
     lua_State* routineThread_ = nullptr;
     Yield yield_;
 };
