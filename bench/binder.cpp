@@ -37,7 +37,7 @@ int main() {
                 "local lpeg, Probe, probe = require 'lpeg', Probe, SceneObject('probe'):AddComponent('Probe')\n"
                 "local object = probe.object\n"
                 "local transform, position = object.transform, Vec3(1, 2, 3)\n"
-                "local image = SceneObject('image'):AddComponent('Image')\n"
+                "local image, kept = SceneObject('image'):AddComponent('Image'), {}\n"
                 "return function()\n"
                 "    local before = collectgarbage('count')\n"
                 "    for i = 1, 1e6 do " +
@@ -56,6 +56,7 @@ int main() {
                               {"Transform.localPosition read", "local _ = transform.localPosition", "3.5"},
                               {"Transform.localPosition write", "transform.localPosition = position", "2.5"},
                               {"Image.color read", "local _ = image.color", "-"},
+                              {"a script's own Vec3(i, 2, 3), kept", "kept[i % 8 + 1] = Vec3(i, 2, 3)", "-"},
                               {"SceneObject:GetComponent(\"Probe\")", "object:GetComponent('Probe')", "3"},
                               {"SceneObject:GetComponent(Probe)", "object:GetComponent(Probe)", "3"}};
     for (const auto& [what, statement, goal] : cases) {
