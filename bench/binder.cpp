@@ -36,7 +36,8 @@ int main() {
             .Lua(
                 "local lpeg, Probe, probe = require 'lpeg', Probe, SceneObject('probe'):AddComponent('Probe')\n"
                 "local object = probe.object\n"
-                "local transform = object.transform\n"
+                "local transform, position = object.transform, Vec3(1, 2, 3)\n"
+                "local image, kept = SceneObject('image'):AddComponent('Image'), {}\n"
                 "return function()\n"
                 "    local before = collectgarbage('count')\n"
                 "    for i = 1, 1e6 do " +
@@ -52,8 +53,12 @@ int main() {
                               {"method without arguments", "probe:Get()", "1.5"},
                               {"method with one argument", "probe:Set(1)", "1.8"},
                               {"SceneObject:SetActive(true), already active", "object:SetActive(true)", "1.6"},
-                              {"Transform.localPosition read", "local _ = transform.localPosition", "-"},
-                              {"SceneObject:GetComponent(\"Probe\")", "object:GetComponent('Probe')", "-"}};
+                              {"Transform.localPosition read", "local _ = transform.localPosition", "3.5"},
+                              {"Transform.localPosition write", "transform.localPosition = position", "2.5"},
+                              {"Image.color read", "local _ = image.color", "-"},
+                              {"a script's own Vec3(i, 2, 3), kept", "kept[i % 8 + 1] = Vec3(i, 2, 3)", "-"},
+                              {"SceneObject:GetComponent(\"Probe\")", "object:GetComponent('Probe')", "3"},
+                              {"SceneObject:GetComponent(Probe)", "object:GetComponent(Probe)", "3"}};
     for (const auto& [what, statement, goal] : cases) {
         const auto bound = loop(statement);
         bench::Compare(what, bound, bare, goal);

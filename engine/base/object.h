@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
@@ -21,6 +22,8 @@ struct Anchor {
     uint32_t holders = 1;  ///< Handles of both kinds, and the object itself.
     uint32_t owners = 0;   ///< `Ref`s.
     bool counted = false;  ///< Made by `New`, and so ended with its last `Ref`.
+    /// Where the script layer last put the object's script value, from 1; 0 for nowhere. Only a hint: it is checked.
+    uint32_t scriptPlace = 0;
 };
 
 void Release(Anchor* anchor, bool owner);
@@ -111,6 +114,8 @@ public:
     bool Expired() const { return anchor_ && !anchor_->object; }
     /// The same for all handles of one object, also after its end, and never another's while this handle lives.
     const void* Identity() const { return anchor_; }
+    /// The object's `Anchor::scriptPlace`; null when the handle is unset.
+    uint32_t* ScriptPlace() const { return anchor_ ? &anchor_->scriptPlace : nullptr; }
 
     friend bool operator==(const BasicHandle& handle, const T* object) { return handle.Get() == object; }
     template <class U, bool otherOwner>
@@ -179,11 +184,20 @@ T* Cast(Object* object) {
 struct ObjectType {
     const std::type_info& id;
     bool (*matches)(Object*);
+    /// Counted from 0 in the order in which the types are first asked for, for tables indexed by type.
+    int index;
 
     template <class T>
     static const ObjectType& Of() {
-        static const ObjectType type{typeid(T), [](Object* object) { return dynamic_cast<T*>(object) != nullptr; }};
+        static const ObjectType type{typeid(T), [](Object* object) { return dynamic_cast<T*>(object) != nullptr; },
+                                     NextIndex()};
         return type;
+    }
+
+private:
+    static int NextIndex() {
+        static std::atomic<int> next{0};
+        return next++;
     }
 };
 

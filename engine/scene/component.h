@@ -12,6 +12,7 @@ namespace engine {
 
 class SceneObject;
 class Transform;
+struct ComponentClass;
 
 /// A part of a scene object, which owns it. Made only by `SceneObject::AddComponent` or from a template, and only after
 /// `ENGINE_COMPONENT` has named its class. Its constructor and destructor must not reach for its object.
@@ -43,6 +44,9 @@ public:
     Handle<T> Require() const {
         return dynamic_cast<T*>(FindSibling(ObjectType::Of<T>(), true));
     }
+
+    /// Whether it is a `type`, from what its class has learnt, without a cast after the first time.
+    bool IsA(const ObjectType& type);
 
     /// Runs the first step at once. The routine goes on while the component is disabled or inactive, and ends with it.
     Ref<RoutineRun> StartRoutine(Routine routine);
@@ -105,6 +109,7 @@ private:
 
     SceneObject* object_ = nullptr;
     Transform* transform_ = nullptr;
+    const ComponentClass* class_ = nullptr;  ///< Set as it is attached.
     std::vector<Ref<RoutineRun>> routines_;
     bool enabled_ = true, awake_ = false, running_ = false, ending_ = false;
     bool wanted_[kStepCount] = {true, true, true, true};
@@ -135,7 +140,18 @@ struct ComponentClass {
     std::string_view name;
     const ObjectType& type;
     Component* (*create)();  ///< Null for an abstract class, which can only be searched for.
+    /// By `ObjectType::index`: 0 while not known, 1 if a component of this class is no such type, 2 if it is one.
+    mutable std::vector<uint8_t> kinds = {};
 };
+
+inline bool Component::IsA(const ObjectType& type) {
+    if (!class_) return type.matches(this);
+    std::vector<uint8_t>& kinds = class_->kinds;
+    if (size_t(type.index) >= kinds.size()) kinds.resize(size_t(type.index) + 1);
+    uint8_t& known = kinds[size_t(type.index)];
+    if (!known) known = type.matches(this) ? 2 : 1;
+    return known == 2;
+}
 
 /// Gives a component class a single instance: `T::Instance`, null until the component sets it and after its end.
 template <class T>

@@ -26,8 +26,10 @@ SceneObject* FindActive(bool rootsOnly, const std::function<SceneObject*(SceneOb
 
 SceneObject::SceneObject(std::string objectName, Transform* parent, Scene* scene)
     : name(std::move(objectName)), transform_(new Transform), components_{transform_} {
+    static const ComponentClass& transformClass = ComponentClass::Get(typeid(Transform));
     transform_->object_ = this;
     transform_->transform_ = transform_;
+    transform_->class_ = &transformClass;
     transform_->Link(parent, scene);
 }
 
@@ -98,8 +100,10 @@ Component& SceneObject::AddComponent(const ComponentClass& componentClass) {
 }
 
 Component* SceneObject::GetComponent(const ObjectType& type) const {
-    auto found = std::find_if(components_.begin(), components_.end(), type.matches);
-    return found == components_.end() ? nullptr : *found;
+    for (Component* component : components_) {
+        if (component->IsA(type)) return component;
+    }
+    return nullptr;
 }
 
 Component& SceneObject::Require(const ObjectType& type) const {
@@ -165,6 +169,7 @@ Component& SceneObject::Attach(const ComponentClass& componentClass) {
     }
     component->object_ = this;
     component->transform_ = transform_;
+    component->class_ = &componentClass;
     return *components_.emplace_back(component.release());
 }
 

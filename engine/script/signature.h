@@ -87,7 +87,7 @@ constexpr const char* PlainTypeName() {
     if constexpr (std::is_same_v<T, Value> || std::is_same_v<T, ScriptRef>) return "any";
     if constexpr (std::is_same_v<T, VarArgs>) return "...";
     if constexpr (std::is_convertible_v<T, std::string_view>) return "string";
-    if constexpr (std::is_same_v<T, ClassName>) return "string|table";
+    if constexpr (std::is_same_v<T, ClassName> || std::is_same_v<T, ComponentClass>) return "string|table";
     if constexpr (std::is_same_v<T, Vec2>) return "Vec2";
     if constexpr (std::is_same_v<T, Vec3>) return "Vec3";
     if constexpr (std::is_same_v<T, Quat>) return "Quat";

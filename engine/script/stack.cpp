@@ -102,22 +102,48 @@ std::string_view Stack::GetText(int index) const {
     return {text, size};
 }
 
-Vec3 Stack::GetVec3(int index) const {
-    if (lua_type(state_, index) == LUA_TTABLE) {
-        Vec3 vector(0);
-        int found = 0;
-        for (; found < 3; ++found) {
-            lua_pushlstring(state_, &"xyz"[found], 1);
-            lua_rawget(state_, index);
-            const double number = slots::Number(state_, Top());
-            lua_pop(state_, 1);
-            if (!(std::abs(number) <= FLT_MAX)) break;
-            vector[found] = float(number);
+template <class T>
+T Stack::GetParts(int index) const {
+    // Straight from the table's nodes, by keys that the registry keeps interned. One part at a time, into scalars: the
+    // parts written to memory one by one and read back as a vector stall the read.
+    const slots::Slot table = slots::At(state_, index < 0 ? index + Top() + 1 : index);
+    const slots::Key* names = vm_.partKeys_;
+    const auto read = [table](slots::Key name, bool optional, float& part) {
+        const slots::Slot value = slots::Field(table, name);
+        const double number = slots::AsNumber(value);
+        if (std::abs(number) <= FLT_MAX) {
+            part = float(number);
+            return true;
         }
-        if (found == 3) return vector;
+        return optional && slots::IsNil(value);
+    };
+    // What is not plainly a table of numbers, with its errors, is read as before: as a value.
+    if (slots::IsTable(table)) {
+        float x = 0, y = 0, z = 0, w = 1;
+        if constexpr (std::is_same_v<T, Vec2>) {
+            if (read(names[0], false, x) && read(names[1], false, y)) return {x, y};
+        } else if constexpr (std::is_same_v<T, Vec3>) {
+            if (read(names[0], false, x) && read(names[1], false, y) && read(names[2], true, z)) return {x, y, z};
+        } else if constexpr (std::is_same_v<T, Quat>) {
+            if (read(names[0], false, x) && read(names[1], false, y) && read(names[2], false, z) &&
+                read(names[3], false, w)) {
+                return Quat(w, x, y, z);
+            }
+        } else {
+            static_assert(std::is_same_v<T, Color>);
+            if (read(names[4], false, x) && read(names[5], false, y) && read(names[6], false, z) &&
+                read(names[7], true, w)) {
+                return {x, y, z, w};
+            }
+        }
     }
-    return Converted<Vec3>(*this, index);
+    return Converted<T>(*this, index);
 }
+
+template Vec2 Stack::GetParts<Vec2>(int) const;
+template Vec3 Stack::GetParts<Vec3>(int) const;
+template Quat Stack::GetParts<Quat>(int) const;
+template Color Stack::GetParts<Color>(int) const;
 
 Object* Stack::GetOtherObject(int index, const ObjectType& type, bool required) const {
     const Box* box = BoxAt(index);
@@ -139,6 +165,36 @@ ClassName Stack::GetClassName(int index) const {
     lua_pop(state_, 1);
     if (!name.If<std::string>()) detail::ThrowMismatch("a class or its name", GetValue(index));
     return {*name.If<std::string>()};
+}
+
+const ComponentClass& Stack::GetComponentClass(int index) const {
+    if (index < 0) index += Top() + 1;
+    // A name is looked up by its interned string, in a table of the registry that holds each known one with its place
+    // in `componentClasses_`. A class table is read for its name each time.
+    slots::Slot name = slots::At(state_, index);
+    if (slots::IsTable(name)) name = slots::Field(name, vm_.nameKey_);
+    if (slots::IsString(name)) {
+        const double known = slots::AsNumber(slots::Field(vm_.componentNames_, slots::KeyOf(name)));
+        if (known >= 0) return *vm_.componentClasses_[size_t(int(known))];
+    }
+
+    const ComponentClass& componentClass = ComponentClass::Named(GetClassName(index).name);
+    if (slots::IsString(name)) {
+        const int top = Top();
+        Reserve(4);
+        lua_rawgeti(state_, LUA_REGISTRYINDEX, vm_.slots_.componentNames);
+        if (lua_type(state_, index) == LUA_TTABLE) {
+            lua_rawgeti(state_, LUA_REGISTRYINDEX, vm_.slots_.nameKey);
+            lua_rawget(state_, index);
+        } else {
+            lua_pushvalue(state_, index);
+        }
+        lua_pushnumber(state_, double(vm_.componentClasses_.size()));
+        lua_rawset(state_, top + 1);
+        lua_settop(state_, top);
+        vm_.componentClasses_.push_back(&componentClass);
+    }
+    return componentClass;
 }
 
 Value Stack::GetValue(int index) const {
@@ -193,32 +249,54 @@ void Stack::PushObject(const Object* given) {
     const Handle<Object> object(given && given->IsAlive() ? const_cast<Object*>(given)->ScriptFace() : nullptr);
     if (!object) return lua_pushnil(state_);
 
-    // A table with weak values keeps the one userdata of each object.
+    // A table with weak values keeps the one userdata of each object, under the object's identity and under an index
+    // that the object remembers, which is the quicker to look up. Another VM may have given it another index since.
     void* key = const_cast<void*>(object.Identity());
+    uint32_t& place = *object.ScriptPlace();
     lua_rawgeti(state_, LUA_REGISTRYINDEX, vm_.slots_.objects);
-    lua_pushlightuserdata(state_, key);
-    lua_rawget(state_, -2);
-    if (lua_isnil(state_, -1)) {
-        lua_pop(state_, 1);
-        const BoundClass& boundClass = vm_.binder_.ClassOf(*object);
-        // Making the userdata may run finalisers, which may push this object themselves: then theirs is the one.
-        void* memory = lua_newuserdata(state_, sizeof(Box));
-        lua_pushlightuserdata(state_, key);
-        lua_rawget(state_, -3);
-        if (!lua_isnil(state_, -1)) {
-            lua_replace(state_, -3);
-            lua_settop(state_, -2);
-            return;
-        }
-        lua_pop(state_, 1);
-        new (memory) Box{Box::kTag, object, &boundClass, boundClass.type};
-        lua_rawgeti(state_, LUA_REGISTRYINDEX, boundClass.metatable);
-        lua_setmetatable(state_, -2);
-        lua_pushlightuserdata(state_, key);
-        lua_pushvalue(state_, -2);
-        lua_rawset(state_, -4);
+    const int objects = Top();
+    if (place) {
+        lua_rawgeti(state_, objects, int(place));
+        if (const Box* box = BoxAt(objects + 1); box && box->object.Identity() == key)
+            return lua_replace(state_, objects);
+        lua_settop(state_, objects);
     }
-    lua_replace(state_, -2);
+    lua_pushlightuserdata(state_, key);
+    lua_rawget(state_, objects);
+    if (const Box* box = BoxAt(objects + 1)) {
+        place = uint32_t(box->place);
+        return lua_replace(state_, objects);
+    }
+    lua_settop(state_, objects);
+
+    const BoundClass& boundClass = vm_.binder_.ClassOf(*object);
+    // Making the userdata may run finalisers, which may push this object themselves: then theirs is the one.
+    void* memory = lua_newuserdata(state_, sizeof(Box));
+    lua_pushlightuserdata(state_, key);
+    lua_rawget(state_, objects);
+    if (const Box* box = BoxAt(Top())) {
+        place = uint32_t(box->place);
+        lua_replace(state_, objects);
+        return lua_settop(state_, objects);
+    }
+    lua_pop(state_, 1);
+    int index = 0;
+    if (vm_.freePlaces_.empty()) {
+        index = ++vm_.places_;
+    } else {
+        index = vm_.freePlaces_.back();
+        vm_.freePlaces_.pop_back();
+    }
+    new (memory) Box{Box::kTag, object, &boundClass, boundClass.type, index};
+    lua_rawgeti(state_, LUA_REGISTRYINDEX, boundClass.metatable);
+    lua_setmetatable(state_, -2);
+    lua_pushlightuserdata(state_, key);
+    lua_pushvalue(state_, -2);
+    lua_rawset(state_, objects);
+    lua_pushvalue(state_, -1);
+    lua_rawseti(state_, objects, index);
+    place = uint32_t(index);
+    lua_replace(state_, objects);
 }
 
 void Stack::PushList(Object* owner, void* list, const ListAccess& access) {
@@ -247,16 +325,28 @@ void Stack::PushList(Object* owner, void* list, const ListAccess& access) {
     lua_replace(state_, -2);
 }
 
-void Stack::PushParts(int metatable, const char* names, std::initializer_list<float> parts) {
+void Stack::PushParts(int metatable, int first, std::initializer_list<float> parts) {
+    Reserve(3);
     lua_createtable(state_, 0, int(parts.size()));
+    const int* name = &vm_.slots_.partNames[first];
     for (float part : parts) {
-        lua_pushlstring(state_, names++, 1);
+        lua_rawgeti(state_, LUA_REGISTRYINDEX, *name++);
         lua_pushnumber(state_, part);
         lua_rawset(state_, -3);
     }
     lua_rawgeti(state_, LUA_REGISTRYINDEX, metatable);
     lua_setmetatable(state_, -2);
 }
+
+void Stack::PushParts(const Vec2& vector) { PushParts(vm_.slots_.vec2, 0, {vector.x, vector.y}); }
+
+void Stack::PushParts(const Vec3& vector) { PushParts(vm_.slots_.vec3, 0, {vector.x, vector.y, vector.z}); }
+
+void Stack::PushParts(const Quat& rotation) {
+    PushParts(vm_.slots_.quat, 0, {rotation.x, rotation.y, rotation.z, rotation.w});
+}
+
+void Stack::PushParts(const Color& color) { PushParts(vm_.slots_.color, 4, {color.r, color.g, color.b, color.a}); }
 
 void Stack::PushValue(const Value& value) {
     Reserve(6);
@@ -275,13 +365,13 @@ void Stack::PushValue(const Value& value) {
     } else if (const auto* object = value.If<Ref<Object>>()) {
         PushObject(object->Get());
     } else if (const auto* flat = value.If<Vec2>()) {
-        PushParts(vm_.slots_.vec2, "xy", {flat->x, flat->y});
+        PushParts(*flat);
     } else if (const auto* vector = value.If<Vec3>()) {
-        PushParts(vm_.slots_.vec3, "xyz", {vector->x, vector->y, vector->z});
+        PushParts(*vector);
     } else if (const auto* rotation = value.If<Quat>()) {
-        PushParts(vm_.slots_.quat, "xyzw", {rotation->x, rotation->y, rotation->z, rotation->w});
+        PushParts(*rotation);
     } else if (const auto* color = value.If<Color>()) {
-        PushParts(vm_.slots_.color, "rgba", {color->r, color->g, color->b, color->a});
+        PushParts(*color);
     } else if (const auto* list = value.If<Value::List>()) {
         lua_createtable(state_, int(list->size()), 0);
         for (size_t i = 0; i < list->size(); ++i) {
@@ -322,7 +412,10 @@ int Stack::PushYield(Yield yield) {
 }
 
 int Stack::CollectBox(lua_State* state) {
-    if (Box* box = Stack(state, *static_cast<Vm*>(lua_touserdata(state, lua_upvalueindex(1)))).BoxAt(1)) {
+    Vm& vm = *static_cast<Vm*>(lua_touserdata(state, lua_upvalueindex(1)));
+    if (Box* box = Stack(state, vm).BoxAt(1)) {
+        // The collector has taken the userdata out of the table of objects already, so its index is free.
+        if (box->place) vm.freePlaces_.push_back(std::exchange(box->place, 0));
         box->object = nullptr;
     }
     return 0;

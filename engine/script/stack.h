@@ -18,6 +18,7 @@ namespace engine {
 
 class Vm;
 struct BoundClass;
+struct ComponentClass;
 
 /// As a bound function's last parameter: all further arguments. As its result: that many results.
 struct VarArgs {
@@ -120,6 +121,11 @@ constexpr bool kIsListWithGaps<std::vector<Element, Allocator>> = kMayBeNull<Ele
 template <class T>
 constexpr bool kIsListWithGaps<std::optional<T>> = kIsListWithGaps<T>;
 
+/// What scripts have as a table of numbers under its class's metatable.
+template <class T>
+constexpr bool kIsParts =
+    std::is_same_v<T, Vec2> || std::is_same_v<T, Vec3> || std::is_same_v<T, Quat> || std::is_same_v<T, Color>;
+
 }  // namespace detail
 
 /// The Lua stack of one call. All checked reading and all pushing goes through here; readers throw `Error`.
@@ -129,6 +135,8 @@ public:
 
     /// What a bound function returns in place of a count of results in order to yield.
     static constexpr int kYield = -1;
+    /// The keys of the parts of a Vec2, a Vec3 and a Quat, from the first; and of a Color, from "r".
+    static constexpr char kPartNames[] = "xyzwrgba";
 
     Stack(lua_State* state, Vm& vm) : state_(state), vm_(vm) {}
 
@@ -136,6 +144,9 @@ public:
     int reading = 0;
     /// Bit i: argument i may be `math.huge`.
     uint64_t infinite = 0;
+    /// Set for a bound function whose result is always a `Vec2`, `Vec3`, `Quat` or `Color`: it gives the parts as
+    /// numbers, and the script function around it makes the table.
+    bool partsApart = false;
 
     int Top() const;
     /// A 64-bit integer counts as a number, and a host list as a table.
@@ -161,7 +172,9 @@ public:
         return std::abs(number) <= INT_MAX ? int(number) : OtherInt(index, number);
     }
     std::string_view GetText(int index) const;
-    Vec3 GetVec3(int index) const;
+    /// A `Vec2`, `Vec3`, `Quat` or `Color`.
+    template <class T>
+    T GetParts(int index) const;
     /// Unless it is `required`, nil and a destroyed object give null.
     Object* GetObject(int index, const ObjectType& type, bool required) const {
         const Box* box = BoxAt(index);
@@ -169,6 +182,8 @@ public:
         return object ? object : GetOtherObject(index, type, required);
     }
     ClassName GetClassName(int index) const;
+    /// By its name or its class table.
+    const ComponentClass& GetComponentClass(int index) const;
     Value GetValue(int index) const;
     Values GetValues(int first) const;
 
@@ -177,6 +192,10 @@ public:
     void PushText(std::string_view text);
     void PushObject(const Object* object);
     void PushList(Object* owner, void* list, const ListAccess& access);
+    void PushParts(const Vec2& vector);
+    void PushParts(const Vec3& vector);
+    void PushParts(const Quat& rotation);
+    void PushParts(const Color& color);
     void PushValue(const Value& value);
     int PushValues(std::span<const Value> values);
     int PushYield(Yield yield);
@@ -190,6 +209,9 @@ public:
             PushNumber(result);
         } else if constexpr (std::is_convertible_v<const T&, std::string_view>) {
             PushText(result);
+        } else if constexpr (detail::kIsParts<T>) {
+            if (partsApart) return PushPartsApart(result);
+            PushParts(result);
         } else if constexpr (std::is_same_v<T, Value>) {
             PushValue(result);
         } else if constexpr (std::is_base_of_v<Object, T>) {
@@ -237,6 +259,7 @@ private:
         Ref<Object> object;
         const BoundClass* boundClass;
         const ObjectType* type;  ///< Its bound class's, for the quickest check.
+        int place;               ///< Its index in the VM's table of objects.
 
         bool IsOf(const ObjectType& other) const;
     };
@@ -251,7 +274,20 @@ private:
     float OtherFloat(int index, double number) const;
     int OtherInt(int index, double number) const;
     Object* GetOtherObject(int index, const ObjectType& type, bool required) const;
-    void PushParts(int metatable, const char* names, std::initializer_list<float> parts);
+    void PushParts(int metatable, int first, std::initializer_list<float> parts);
+    template <class T>
+    int PushPartsApart(const T& value) {
+        if constexpr (std::is_same_v<T, Color>) {
+            for (float part : {value.r, value.g, value.b, value.a}) PushNumber(part);
+            return 4;
+        } else if constexpr (std::is_same_v<T, Quat>) {
+            for (float part : {value.x, value.y, value.z, value.w}) PushNumber(part);
+            return 4;
+        } else {
+            for (int i = 0; i < T::length(); ++i) PushNumber(value[i]);
+            return T::length();
+        }
+    }
     void Reserve(size_t slots) const;
 
     friend class Vm;
@@ -286,7 +322,8 @@ struct Parameter {
             if constexpr (std::is_arithmetic_v<T> || std::is_enum_v<T>) return kind == Number;
             if constexpr (std::is_convertible_v<T, std::string_view>) return kind == Text;
             if constexpr (detail::CallbackLike<T>) return kind == Function || kind == Nil;
-            return kind == Table || (std::is_same_v<T, ClassName> && kind == Text);
+            constexpr bool kNamed = std::is_same_v<T, ClassName> || std::is_same_v<T, ComponentClass>;
+            return kind == Table || (kNamed && kind == Text);
         }
     }
 
@@ -311,10 +348,12 @@ struct Parameter {
             return stack.GetDouble(index);
         } else if constexpr (std::is_same_v<T, std::string> || std::is_same_v<T, std::string_view>) {
             return T(stack.GetText(index));
-        } else if constexpr (std::is_same_v<T, Vec3>) {
-            return stack.GetVec3(index);
+        } else if constexpr (detail::kIsParts<T>) {
+            return stack.GetParts<T>(index);
         } else if constexpr (std::is_same_v<T, ClassName>) {
             return stack.GetClassName(index);
+        } else if constexpr (std::is_same_v<T, ComponentClass>) {
+            return stack.GetComponentClass(index);
         } else if constexpr (std::is_same_v<T, VarArgs>) {
             return VarArgs{stack.GetValues(index)};
         } else {

@@ -137,9 +137,21 @@ void Vm::RunStartScript() {
         lua_getfield(state_, -1, name);
         return luaL_ref(state_, LUA_REGISTRYINDEX);
     };
-    slots_ = {slots_.protect,     keep("objects"), keep("lists"),       keep("Vec2"),         keep("Vec3"),
-              keep("Quat"),       keep("Color"),   keep("joinInteger"), keep("splitInteger"), keep("defineClass"),
-              keep("classTable"), keep("lookup"),  keep("run"),         keep("runText"),      keep("describeError")};
+    slots_ = {slots_.protect,       keep("objects"),     keep("lists"),         keep("Vec2"),
+              keep("Vec3"),         keep("Quat"),        keep("Color"),         keep("joinInteger"),
+              keep("splitInteger"), keep("defineClass"), keep("classTable"),    keep("lookup"),
+              keep("run"),          keep("runText"),     keep("describeError"), keep("gatherParts")};
+    for (int i = 0; i < 8; ++i) {
+        lua_pushlstring(state_, &Stack::kPartNames[i], 1);
+        partKeys_[i] = slots::KeyOf(slots::At(state_, lua_gettop(state_)));
+        slots_.partNames[i] = luaL_ref(state_, LUA_REGISTRYINDEX);
+    }
+    lua_pushliteral(state_, "__name");
+    nameKey_ = slots::KeyOf(slots::At(state_, lua_gettop(state_)));
+    slots_.nameKey = luaL_ref(state_, LUA_REGISTRYINDEX);
+    lua_newtable(state_);
+    componentNames_ = slots::At(state_, lua_gettop(state_));
+    slots_.componentNames = luaL_ref(state_, LUA_REGISTRYINDEX);
 }
 
 int Vm::ReadScript(lua_State* state) {

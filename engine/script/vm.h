@@ -79,7 +79,12 @@ private:
     struct Slots {
         int protect;
         int objects, lists, vec2, vec3, quat, color;
-        int joinInteger, splitInteger, defineClass, classTable, lookup, run, runText, describeError;
+        int joinInteger, splitInteger, defineClass, classTable, lookup, run, runText, describeError, gatherParts;
+        /// The key "__name" of class tables, and a table that holds on to the names in `componentClasses_`.
+        int nameKey, componentNames;
+        /// The names of the parts of vectors and colours, in the order of `Stack::kPartNames`, held so that they are
+        /// interned once.
+        int partNames[8];
     };
 
     /// The one protected way into Lua. Throws `ScriptFailure`.
@@ -98,7 +103,15 @@ private:
     Loader loader_;
     lua_State* state_;
     Slots slots_{};
+    /// The names of `Slots::partNames` as keys of tables.
+    slots::Key partKeys_[8], nameKey_;
     int depth_ = 0;
+    /// The component classes that scripts have named, and the table of the names they gave, as `Stack` reads it.
+    std::vector<const ComponentClass*> componentClasses_;
+    slots::Slot componentNames_ = 0;
+    /// The indices of the table of objects that no userdata holds, and the number of indices that have been given out.
+    std::vector<int> freePlaces_;
+    int places_ = 0;
     lua_State* routineThread_ = nullptr;
     Yield yield_;
 };

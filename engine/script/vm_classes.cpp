@@ -76,7 +76,22 @@ struct Target {
     const Overload* first;
     Vm* vm;  ///< Beside the member, so that reading it waits for one load less.
     const BoundMember* member;
+    bool partsApart;
 };
+
+/// The class of what `member` returns, if every overload returns one `Vec2`, `Vec3`, `Quat` or `Color`; else null.
+const char* PartsResult(const BoundMember& member) {
+    // A field's setter has the field's type as its own, and returns nothing.
+    if (member.kind == BoundMember::kSetter || member.kind == BoundMember::kClassSetter) return nullptr;
+    const ScriptType* type = member.overloads.front()->resultType;
+    using detail::kTypeOf;
+    if (type != kTypeOf<Vec2> && type != kTypeOf<Vec3> && type != kTypeOf<Quat> && type != kTypeOf<Color>)
+        return nullptr;
+    for (const auto& overload : member.overloads) {
+        if (overload->resultType != type) return nullptr;
+    }
+    return type->name;
+}
 
 }  // namespace
 
@@ -87,6 +102,7 @@ struct Dispatcher {
         const auto& target = *static_cast<const Target*>(slots::UpvalueUserdata(state));
         Vm& vm = *target.vm;
         Stack stack(state, vm);
+        stack.partsApart = target.partsApart;
         const Overload* overload = nullptr;
         const BoundMember& member = *target.member;
         try {
@@ -126,11 +142,19 @@ void Vm::Install(BoundClass& boundClass) {
     for (int kind = 0; kind < BoundMember::kKindCount; ++kind) lua_newtable(state_);
     for (BoundMember& member : boundClass.members) {
         member.vm = this;
-        new (lua_newuserdata(state_, sizeof(Target))) Target{member.overloads.front().get(), this, &member};
+        // Such a function gives the parts, and a script function around it makes the table, as scripts make theirs.
+        const char* parts = PartsResult(member);
+        if (parts) {
+            lua_rawgeti(state_, LUA_REGISTRYINDEX, slots_.gatherParts);
+            stack.PushText(parts);
+        }
+        new (lua_newuserdata(state_, sizeof(Target)))
+            Target{member.overloads.front().get(), this, &member, bool(parts)};
         lua_pushcclosure(state_,
                          member.overloads.size() > 1 || member.hasFallbacks ? Dispatcher::Dispatch<true>
                                                                             : Dispatcher::Dispatch<false>,
                          1);
+        if (parts) lua_call(state_, 2, 1);
         lua_setfield(state_, firstTable + member.kind, member.name.c_str());
     }
     if (boundClass.enumeration) {

@@ -6,12 +6,12 @@ using namespace engine;
 
 namespace {
 
-Component* GetComponent(SceneObject& object, const ClassName& className) {
-    return object.GetComponent(ComponentClass::Named(className.name).type);
+Component* GetComponent(SceneObject& object, const ComponentClass& componentClass) {
+    return object.GetComponent(componentClass.type);
 }
 
-Component* GetComponentInChildren(SceneObject& object, const ClassName& className, bool includeInactive) {
-    const ObjectType& type = ComponentClass::Named(className.name).type;
+Component* GetComponentInChildren(SceneObject& object, const ComponentClass& componentClass, bool includeInactive) {
+    const ObjectType& type = componentClass.type;
     SceneObject* holder = object.Walk(includeInactive, [&](SceneObject& each) { return each.GetComponent(type); });
     return holder ? holder->GetComponent(type) : nullptr;
 }
@@ -62,8 +62,7 @@ BINDINGS(lua) {
         .Method("KeepAcrossScenes", &SceneObject::KeepAcrossScenes, {},
                 "Moves its root out of the scene, so that it survives scene changes; a template is left as it is.")
         .Method(
-            "AddComponent",
-            [](SceneObject& object, ClassName type) { return &object.AddComponent(ComponentClass::Named(type.name)); },
+            "AddComponent", [](SceneObject& object, const ComponentClass& type) { return &object.AddComponent(type); },
             {"className"},
             "Adds a component of the class named (`\"Text\"`, `\"Button\"`, ...; a namespace before the name is passed "
             "over, and the class table itself will do) and returns it, after its `Awake` and `OnEnable` if the object "
@@ -83,6 +82,7 @@ BINDINGS(lua) {
         .Property("enabled", &Component::IsEnabled, &Component::SetEnabled,
                   "Whether it runs while its object is active; true by default. A disabled component's routines go on.")
         .Method(
-            "GetComponent", [](Component& self, ClassName type) { return GetComponent(self.GetObject(), type); },
+            "GetComponent",
+            [](Component& self, const ComponentClass& type) { return GetComponent(self.GetObject(), type); },
             {"className"}, "The first component of the class named on the same object; nil when there is none.");
 }

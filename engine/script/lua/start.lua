@@ -23,6 +23,45 @@ function layer.splitInteger(value)
     end
 end
 
+-- A bound function whose result is always one of these classes gives the parts as numbers, and is called through
+-- one of these, which makes the table as a script's constructor does: from a template with the keys in place. The
+-- table is returned from a local, not by a tail call of `setmetatable`: the VM does not compile a tail call out of a
+-- function of varargs in the frame that its trace began in, and the trace that begins after the C call would be
+-- given up, leaving the table to the interpreter.
+local Vec2, Vec3, Quat, Color = layer.Vec2, layer.Vec3, layer.Quat, layer.Color
+local gatherers = {
+    Vec2 = function(f)
+        return function(...)
+            local x, y = f(...)
+            local made = setmetatable({ x = x, y = y }, Vec2)
+            return made
+        end
+    end,
+    Vec3 = function(f)
+        return function(...)
+            local x, y, z = f(...)
+            local made = setmetatable({ x = x, y = y, z = z }, Vec3)
+            return made
+        end
+    end,
+    Quat = function(f)
+        return function(...)
+            local x, y, z, w = f(...)
+            local made = setmetatable({ x = x, y = y, z = z, w = w }, Quat)
+            return made
+        end
+    end,
+    Color = function(f)
+        return function(...)
+            local r, g, b, a = f(...)
+            local made = setmetatable({ r = r, g = g, b = b, a = a }, Color)
+            return made
+        end
+    end,
+}
+
+function layer.gatherParts(class, f) return gatherers[class](f) end
+
 function layer.describeError(message)
     local printable, text = pcall(tostring, message)
     -- Not a tail call, which would leave this function's level to the failing one, and the trace without it.

@@ -97,6 +97,19 @@ Test("printing an object and vector errors do not depend on globals that scripts
     assert(printed[3]:find("conventions_test.lua:%d+: Vec3 %+: a Vec3 expected, got boolean"), printed[3])
 end)
 
+Test("an object's value, once collected, is made again for that object alone", function()
+    local objects = {}
+    for i = 1, 100 do objects[i] = SceneObject("remade " .. i) end
+    for _, object in ipairs(objects) do local _ = object.transform end
+    collectgarbage()
+    collectgarbage()
+    -- The new values take the places that the collected ones left, in another order.
+    for i = #objects, 1, -1 do
+        local transform = objects[i].transform
+        assert(transform == objects[i].transform and transform.object == objects[i], i)
+    end
+end)
+
 Test("a host list is live and counted from 1", function()
     local list = ResourceManager.s_configPaths
     assert(list == ResourceManager.s_configPaths)
