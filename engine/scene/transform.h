@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -46,7 +47,7 @@ public:
 
     const Mat4& WorldMatrix() const;
     /// An axis of scale 0 maps to 0.
-    Mat4 InverseWorldMatrix() const;
+    const Mat4& InverseWorldMatrix() const;
     Vec3 TransformPoint(Vec3 local) const { return engine::TransformPoint(WorldMatrix(), local); }
     Vec3 InverseTransformPoint(Vec3 world) const { return engine::TransformPoint(InverseWorldMatrix(), world); }
 
@@ -94,7 +95,10 @@ private:
     Quat localRotation_ = kNoRotation;
     Vec3 localScale_{1};
     mutable Mat4 world_{1};
-    mutable bool stale_ = true;  ///< If so, all below it are stale too.
+    mutable bool stale_ = true;         ///< If so, all below it are stale too.
+    mutable bool inverseStale_ = true;  ///< Also set whenever `world_` is made again.
+    /// Made the first time it is asked for, since most objects never need it.
+    mutable std::unique_ptr<Mat4> inverse_;
 
     Transform* parent_ = nullptr;
     Scene* scene_ = nullptr;  ///< Of a root only.

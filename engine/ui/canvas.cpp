@@ -67,6 +67,11 @@ Camera* Canvas::ViewCamera() const {
     return root.worldCamera || root.renderMode == RenderMode::Camera ? root.worldCamera.Get() : Camera::Main();
 }
 
+void Canvas::MarkRearranged() {
+    rearranged_ = true;
+    UISystem::NoteChange();
+}
+
 void Canvas::SetOverrideSorting(bool overrides) {
     overrideSorting_ = overrides;
     Rearrange();
@@ -231,10 +236,14 @@ void Canvas::Submit(DrawList& list) {
     if (run.range->count > 0) list.Add(key, run);
 }
 
-bool Canvas::IsReachable(const Element& element, Vec2 screenPoint, const Camera* camera) const {
+bool Canvas::Covers(const Element& element, Vec2 screenPoint, const Camera* camera) {
     const Graphic* graphic = element.graphic.Get();
-    if (!graphic || !graphic->raycastTarget || !graphic->GetUIRect().ContainsScreenPoint(screenPoint, camera))
-        return false;
+    return graphic && graphic->GetUIRect().ContainsScreenPoint(screenPoint, camera);
+}
+
+bool Canvas::Admits(const Element& element, Vec2 screenPoint, const Camera* camera) const {
+    const Graphic* graphic = element.graphic.Get();
+    if (!graphic || !graphic->raycastTarget) return false;
     for (int at = element.scope; at > 0; at = scopes_[size_t(at)].parent) {
         const Scope& scope = scopes_[size_t(at)];
         if (scope.group && scope.group->IsEnabled() && !scope.group->blocksRaycasts) return false;

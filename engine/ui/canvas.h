@@ -68,7 +68,7 @@ public:
     Camera* ViewCamera() const;
 
     /// Graphics have come, gone or changed their order.
-    void MarkRearranged() { rearranged_ = true; }
+    void MarkRearranged();
 
     void Describe(Fields& fields) override;
 
@@ -103,7 +103,10 @@ private:
     void Collect();
     void Collect(SceneObject& object, int scope);
     void UpdateMesh();
-    bool IsReachable(const Element& element, Vec2 screenPoint, const Camera* camera) const;
+    /// Whether the point lies on the graphic's rectangle; what only moves and changes of the hierarchy can change.
+    static bool Covers(const Element& element, Vec2 screenPoint, const Camera* camera);
+    /// Whether the graphic and the groups and masks around it let a pointer there reach it.
+    bool Admits(const Element& element, Vec2 screenPoint, const Camera* camera) const;
 
     bool overrideSorting_ = false;
     bool rearranged_ = true, regrown_ = true;

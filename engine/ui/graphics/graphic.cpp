@@ -61,6 +61,16 @@ void Graphic::OnParentChanged() {
     if (IsActiveAndEnabled()) TellCanvas();
 }
 
+void Graphic::OnRectChanged() {
+    SetVerticesDirty();
+    UISystem::NoteChange();
+}
+
+void Graphic::OnTransformChanged() {
+    moved_ = true;
+    UISystem::NoteChange();
+}
+
 void Graphic::TellCanvas() {
     if (canvas_) canvas_->MarkRearranged();
     canvas_ = GetCanvas();
