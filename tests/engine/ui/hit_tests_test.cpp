@@ -1,4 +1,5 @@
 #include "engine/input/input.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphics/image.h"
 #include "engine/ui/pointer/event_system.h"
@@ -107,6 +108,32 @@ TEST_F(HitTests, AFingerAtRestIsFollowedAgainOnlyAfterAChange) {
     Step();
     EXPECT_GT(UISystem::Get().FullRaycasts(), full);
     EXPECT_EQ(EventSystem::Get().RaycastAll(Centre()).front(), &bottom->GetObject());
+}
+
+TEST_F(HitTests, APointSeenThroughACameraLandsWhereItIsOnATurnedAndStretchedRectangle) {
+    auto& camera = SceneObject::Create("Eye").AddComponent<Camera>();
+    camera.GetTransform().SetPosition(Vec3(0, 0, -50));
+    Transform& stand = SceneObject::Create("Stand").GetTransform();
+    stand.SetLocalScale(Vec3(2, 0.5f, 1));
+    stand.SetLocalEulerAngles(Vec3(0, 0, 30));
+    auto& rect = SceneObject::Create("Board", &stand).AddComponent<UIRect>();
+    rect.GetTransform().SetLocalEulerAngles(Vec3(0, 40, 0));
+    rect.GetTransform().SetLocalPosition(Vec3(1, 2, 3));
+    for (const Vec2 local : {Vec2(0), Vec2(10, -5), Vec2(-30, 20)}) {
+        const Vec3 screen = camera.WorldToScreenPoint(rect.GetTransform().TransformPoint(Vec3(local, 0)));
+        const std::optional<Vec2> found = rect.ScreenToLocal(Vec2(screen), &camera);
+        ASSERT_TRUE(found);
+        EXPECT_NEAR(found->x, local.x, 0.05f);
+        EXPECT_NEAR(found->y, local.y, 0.05f);
+    }
+    // Seen edge on, and from behind the camera.
+    rect.GetTransform().SetLocalEulerAngles(Vec3(0, 90, 0));
+    rect.GetTransform().SetLocalPosition(Vec3(0, 2, 3));
+    stand.SetLocalEulerAngles(Vec3(0));
+    EXPECT_FALSE(rect.ScreenToLocal(Vec2(camera.WorldToScreenPoint(rect.GetTransform().Position())), &camera));
+    stand.SetPosition(Vec3(0, 0, -100));
+    rect.GetTransform().SetLocalEulerAngles(Vec3(0));
+    EXPECT_FALSE(rect.ScreenToLocal(Vec2(camera.WorldToScreenPoint(Vec3(0, 0, 100))), &camera));
 }
 
 }  // namespace
