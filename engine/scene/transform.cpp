@@ -141,7 +141,11 @@ void Transform::Invalidate() {
     for (Transform* child : children_) {
         if (!child->stale_) child->Invalidate();
     }
-    for (size_t i = 0; i < watchers_.size(); ++i) watchers_[i]->Call(&Component::OnTransformChanged);
+    if (watchers_ == 0) return;
+    const std::vector<Component*>& components = GetObject().components_;
+    for (size_t i = 0; i < components.size(); ++i) {
+        if (components[i]->watching_) components[i]->Call(&Component::OnTransformChanged);
+    }
 }
 
 std::vector<Transform*>& Transform::Siblings() const {

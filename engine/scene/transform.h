@@ -81,7 +81,7 @@ private:
     Transform() = default;
 
     void Moved() {
-        if (!stale_ || !watchers_.empty()) Invalidate();
+        if (!stale_ || watchers_ > 0) Invalidate();
     }
     void Invalidate();
     std::vector<Transform*>& Siblings() const;
@@ -91,19 +91,20 @@ private:
     int Height() const;
     void Tell(void (Component::*step)(), bool descendants);
 
+    // The small fields first, where they can share the space left at the end of the base.
+    mutable bool stale_ = true;         ///< If so, all below it are stale too.
+    mutable bool inverseStale_ = true;  ///< Also set whenever `world_` is made again.
+    uint16_t watchers_ = 0;             ///< Components of its object that hear of its moves.
     Vec3 localPosition_{0};
     Quat localRotation_ = kNoRotation;
     Vec3 localScale_{1};
     mutable Mat4 world_{1};
-    mutable bool stale_ = true;         ///< If so, all below it are stale too.
-    mutable bool inverseStale_ = true;  ///< Also set whenever `world_` is made again.
     /// Made the first time it is asked for, since most objects never need it.
     mutable std::unique_ptr<Mat4> inverse_;
 
     Transform* parent_ = nullptr;
     Scene* scene_ = nullptr;  ///< Of a root only.
     std::vector<Transform*> children_;
-    std::vector<Component*> watchers_;
     Handle<Component> extension_;
 };
 

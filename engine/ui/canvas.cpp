@@ -161,7 +161,11 @@ void Canvas::UpdateMesh() {
 
     const bool all = std::exchange(regrown_, false);
     if (all) {
+        size_t indexCount = 0;
+        for (const Element& element : elements_)
+            indexCount += element.graphic ? element.graphic->mesh_.indices.size() : 0;
         std::vector<uint32_t> indices;
+        indices.reserve(indexCount);
         uint32_t vertexCount = 0;
         for (Element& element : elements_) {
             if (!element.graphic) continue;
