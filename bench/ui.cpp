@@ -2,6 +2,7 @@
 // label holds.
 
 #include <malloc.h>
+#include <time.h>
 
 #include "bench/ratio.h"
 #include "engine/input/input.h"
@@ -116,6 +117,18 @@ void MeasureImages(harness::TestHost& host) {
                    framesOf(rebuildAll), "at most 0.1");
 }
 
+/// Time on this thread only, which a loaded machine disturbs less than the wall clock.
+double ThreadSeconds(const std::function<void()>& work) {
+    const auto now = [] {
+        timespec time{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+        return double(time.tv_sec) + double(time.tv_nsec) * 1e-9;
+    };
+    const double start = now();
+    work();
+    return now() - start;
+}
+
 /// Many still images, and frames with a finger held on them against frames with none.
 void MeasureRestingPointer(harness::TestHost& host) {
     constexpr int kCount = 50'000, kFrames = 20;
@@ -129,18 +142,36 @@ void MeasureRestingPointer(harness::TestHost& host) {
         objects.push_back(&rect.GetObject());
     }
     host.Step();
+    // Up to the finished draw list, as in the other figures here.
+    const auto frames = [&] {
+        for (int frame = 0; frame < kFrames; ++frame) {
+            host.Step();
+            RenderSystem::Get().Gather(nullptr);
+        }
+    };
     const Vec2 inside = Vec2(BaseCanvas().GetTransform().Position());
     double held = 1e300, free = 1e300;
-    for (int round = 0; round < 7; ++round) {
+    for (int round = 0; round < 15; ++round) {
         Input::Get().Press(inside);
         host.Step(2);
-        held = std::min(held, bench::Seconds([&] { host.Step(kFrames); }));
+        held = std::min(held, ThreadSeconds(frames));
         Input::Get().Release(inside);
         host.Step(2);
-        free = std::min(free, bench::Seconds([&] { host.Step(kFrames); }));
+        free = std::min(free, ThreadSeconds(frames));
     }
     bench::Report("a frame of 50,000 still images with a finger at rest on them, to one without", held, free,
                   "at most 1.02");
+    std::vector<Graphic*> hits;
+    const auto hitTests = [&](bool changed) {
+        return [&, changed] {
+            for (int i = 0; i < 20; ++i) {
+                if (changed) UISystem::NoteChange();
+                UISystem::Get().Raycast(inside, hits);
+            }
+        };
+    };
+    bench::Compare("a hit test among them while nothing changes, to one after a change", hitTests(false),
+                   hitTests(true), "-", 5);
     for (auto object = objects.rbegin(); object != objects.rend(); ++object) (*object)->DestroyNow();
     host.Step();
 }

@@ -182,7 +182,11 @@ void Canvas::UpdateMesh() {
     for (const Element& element : elements_) {
         Graphic* graphic = element.graphic.Get();
         if (!graphic || !(std::exchange(graphic->moved_, false) || all)) continue;
-        const Mat4 matrix = toCanvas * graphic->GetTransform().WorldMatrix();
+        // Straight from the local placement for what hangs from the canvas itself, which is most of it.
+        const Transform& at = graphic->GetTransform();
+        const Mat4 matrix = at.Parent() == &GetTransform()
+                                ? Compose(at.LocalPosition(), at.LocalRotation(), at.LocalScale())
+                                : toCanvas * at.WorldMatrix();
         const std::vector<Vertex>& own = graphic->mesh_.vertices;
         const std::span<Vertex> placed = mesh_->EditVertices(element.firstVertex, own.size());
         for (size_t i = 0; i < own.size(); ++i) {
