@@ -5,18 +5,20 @@ namespace {
 
 using Grid = std::array<Vec4, 4>;
 
+/// A quad for each of the nine cells that has an area, so that a sprite without a border has four vertices.
 void BuildCells(const Grid& grid, Mesh& mesh) {
     std::vector<Vertex> vertices;
     std::vector<uint32_t> indices;
-    for (uint32_t row = 0; row < 4; ++row) {
-        for (uint32_t column = 0; column < 4; ++column) {
-            Vertex& vertex = vertices.emplace_back();
-            vertex.position = {grid[column].x, grid[row].y, 0};
-            vertex.uv = vertex.uv1 = {grid[column].z, grid[row].w};
-            if (row == 3 || column == 3 || grid[column].x == grid[column + 1].x || grid[row].y == grid[row + 1].y)
-                continue;
-            const uint32_t at = row * 4 + column;
-            indices.insert(indices.end(), {at, at + 4, at + 5, at + 5, at + 1, at});
+    for (size_t row = 0; row < 3; ++row) {
+        for (size_t column = 0; column < 3; ++column) {
+            if (grid[column].x == grid[column + 1].x || grid[row].y == grid[row + 1].y) continue;
+            const auto at = uint32_t(vertices.size());
+            for (auto [x, y] : {std::pair(column, row), {column, row + 1}, {column + 1, row + 1}, {column + 1, row}}) {
+                Vertex& vertex = vertices.emplace_back();
+                vertex.position = {grid[x].x, grid[y].y, 0};
+                vertex.uv = vertex.uv1 = {grid[x].z, grid[y].w};
+            }
+            indices.insert(indices.end(), {at, at + 1, at + 2, at + 2, at + 3, at});
         }
     }
     mesh.SetGeometry(std::move(vertices), std::move(indices));
@@ -63,6 +65,7 @@ void SpriteRenderer::AddBatches(DrawList& list) {
     Batch batch = MakeBatch(*mesh_);
     batch.texture = texture;
     batch.tint = color;
+    batch.mergeable = true;
     Add(list, batch);
 }
 
