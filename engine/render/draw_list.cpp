@@ -111,8 +111,9 @@ std::vector<const DrawList::Entry*> DrawList::Sorted() const {
     std::vector<const Entry*> sorted;
     sorted.reserve(entries_.size());
     for (const Entry& entry : entries_) sorted.push_back(&entry);
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const Entry* a, const Entry* b) { return Rank(a->key) < Rank(b->key); });
+    const auto before = [](const Entry* a, const Entry* b) { return Rank(a->key) < Rank(b->key); };
+    // Often they came in order already.
+    if (!std::is_sorted(sorted.begin(), sorted.end(), before)) std::stable_sort(sorted.begin(), sorted.end(), before);
     return sorted;
 }
 
