@@ -14,8 +14,21 @@ void Label::Describe(Fields& fields) {
 }
 
 float Label::PixelsPerUnit() const {
-    const Canvas* canvas = GetCanvas();
-    return canvas ? canvas->Root().scaleFactor : 1;
+    if (!root_) {
+        const Canvas* canvas = GetCanvas();
+        root_ = canvas ? &canvas->Root() : nullptr;
+    }
+    return root_ ? root_->scaleFactor : 1;
+}
+
+void Label::OnEnable() {
+    root_ = nullptr;
+    Graphic::OnEnable();
+}
+
+void Label::OnParentChanged() {
+    root_ = nullptr;
+    Graphic::OnParentChanged();
 }
 
 void Label::OnTextChanged() {

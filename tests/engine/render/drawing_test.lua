@@ -56,6 +56,32 @@ Test("transparent things are sorted by order and then distance, and hidden by ne
     ExpectPixels { { 60, 60, blue }, { 35, 35, green } }
 end)
 
+Test("sprites alike and next to each other in the order are drawn in one call, in that order, as they are alone", function()
+    local camera = PixelCamera()
+    camera.cullingMask = 256
+    Camera.main.cullingMask = 1
+    local culled = Material(Shader.Find("Sprites/Default"))
+    culled:SetInt("_Cull", 2)
+    local white20, blue20 = Testing.Texture(20, 20, white), Testing.Texture(20, 20, blue)
+    local function Sprite(x, texture, color)
+        local renderer = Picture(x, 50, 0, texture)
+        renderer.object.layer, renderer.sharedMaterial, renderer.color = 8, culled, color
+        return renderer
+    end
+    Sprite(30, white20, red)
+    Sprite(40, white20, Color(0, 1, 0, 0.5))
+    -- Mirrored, it would face away if its triangles were not turned round when merged.
+    Sprite(50, white20, Color(0, 0, 1, 0.5)).transform.localScale = Vec3(-1, 1, 1)
+    Sprite(85, blue20, white)
+    Sprite(15, white20, Color(1, 1, 1, 0.5)).sortingOrder = 1
+    ExpectPixels {
+        { 10, 50, Color(0.5, 0.5, 0.5, 1) }, { 22, 50, Color(1, 0.5, 0.5, 1) }, { 35, 50, Color(0.5, 0.5, 0, 1) },
+        { 45, 50, Color(0, 0.25, 0.5, 1) }, { 55, 50, Color(0, 0, 0.5, 1) }, { 85, 50, blue },
+    }
+    -- The three of order 0 and one texture, the blue one, and the one of order 1.
+    ExpectEqual(Screen.drawCalls, 3)
+end)
+
 Test("what is disabled, on an unseen layer, out of view or facing away is not drawn", function()
     local camera = PixelCamera()
     camera.cullingMask = 256
