@@ -40,6 +40,10 @@ void Label::PopulateMesh(VertexList& mesh) {
     builtScale_ = PixelsPerUnit();
     const TextQuads quads = CurrentLayout().BuildQuads(GetColor(), builtScale_);
     texture_ = quads.texture;
+    // Kept for as long as the label does not change, so without room to grow.
+    const size_t quadCount = quads.vertices.size() / 4 + marks_.size();
+    mesh.vertices.reserve(quadCount * 4);
+    mesh.indices.reserve(quadCount * 6);
     for (size_t i = 0; i < quads.vertices.size(); ++i) {
         mesh.vertices.push_back(quads.vertices[i]);
         if (i % 4 == 3) mesh.CloseQuad();
