@@ -17,6 +17,15 @@ local function Picture(x, y, z, texture)
     return renderer
 end
 
+--- Sees only layer 8, on which the sprites of a case are put; gives a sprite material that hides back faces.
+local function SpriteLayerCamera()
+    PixelCamera().cullingMask = 256
+    Camera.main.cullingMask = 1
+    local culled = Material(Shader.Find("Sprites/Default"))
+    culled:SetInt("_Cull", 2)
+    return culled
+end
+
 --- 20 by 20, facing the camera.
 local function Quad(x, y, z, shader, color)
     local object = Build({ position = { x, y, z } })
@@ -57,11 +66,7 @@ Test("transparent things are sorted by order and then distance, and hidden by ne
 end)
 
 Test("sprites alike and next to each other in the order are drawn in one call, in that order, as they are alone", function()
-    local camera = PixelCamera()
-    camera.cullingMask = 256
-    Camera.main.cullingMask = 1
-    local culled = Material(Shader.Find("Sprites/Default"))
-    culled:SetInt("_Cull", 2)
+    local culled = SpriteLayerCamera()
     local white20, blue20 = Testing.Texture(20, 20, white), Testing.Texture(20, 20, blue)
     local function Sprite(x, texture, color)
         local renderer = Picture(x, 50, 0, texture)
@@ -83,11 +88,7 @@ Test("sprites alike and next to each other in the order are drawn in one call, i
 end)
 
 Test("overlapping sprites drawn in runs look pixel for pixel as they do drawn one by one", function()
-    local camera = PixelCamera()
-    camera.cullingMask = 256
-    Camera.main.cullingMask = 1
-    local culled = Material(Shader.Find("Sprites/Default"))
-    culled:SetInt("_Cull", 2)
+    local culled = SpriteLayerCamera()
     local bands = Testing.Texture(12, 8, { red, green, blue, white })
     local other = Testing.Texture(10, 10, Color(1, 1, 0, 1))
     local bordered = Sprite(bands)
@@ -122,8 +123,7 @@ Test("overlapping sprites drawn in runs look pixel for pixel as they do drawn on
 end)
 
 Test("1,000 sprites of one texture, all over the screen, are one call", function()
-    PixelCamera().cullingMask = 256
-    Camera.main.cullingMask = 1
+    SpriteLayerCamera()
     local texture = Testing.Texture(10, 10, green)
     for i = 1, 1000 do Picture(i * 7 % 100, i * 13 % 100, i % 5, texture).object.layer = 8 end
     ExpectPixels { { 0, 0, green }, { 50, 50, green } }
