@@ -212,7 +212,11 @@ void MeasureMovingImages(harness::TestHost& host) {
     }
 }
 
-size_t HeapInUse() { return mallinfo2().uordblks; }
+/// With the blocks that large allocations, such as a canvas's vertices or the driver's copy of them, map of their own.
+size_t HeapInUse() {
+    const struct mallinfo2 info = mallinfo2();
+    return info.uordblks + info.hblkhd;
+}
 
 /// What one more object costs on the heap once it has been drawn, over many.
 template <class Make>

@@ -170,31 +170,61 @@ void Canvas::UpdateMesh() {
         for (Element& element : elements_) {
             if (!element.graphic) continue;
             const VertexList& own = element.graphic->mesh_;
-            element.firstVertex = std::exchange(vertexCount, vertexCount + uint32_t(own.vertices.size()));
+            element.vertexCount = uint32_t(own.vertices.size());
+            element.firstVertex = std::exchange(vertexCount, vertexCount + element.vertexCount);
             element.firstIndex = uint32_t(indices.size());
             for (uint32_t index : own.indices) indices.push_back(element.firstVertex + index);
         }
         if (!mesh_) mesh_ = New<Mesh>();
-        mesh_->SetGeometry(std::vector<Vertex>(vertexCount), std::move(indices));
+        mesh_->SetWrittenGeometry(vertexCount, std::move(indices),
+                                  [this](std::span<Vertex> to, size_t first, bool whole) { Place(to, first, whole); });
+        moved_.clear();
+        placeAll_ = false;
     }
 
-    const Mat4 toCanvas = GetTransform().InverseWorldMatrix();
-    for (const Element& element : elements_) {
+    // What moved is placed where the mesh is drawn from, when it is next drawn; if that is a while, all of it.
+    for (uint32_t i = 0; i < elements_.size(); ++i) {
+        const Element& element = elements_[i];
         Graphic* graphic = element.graphic.Get();
-        if (!graphic || !(std::exchange(graphic->moved_, false) || all)) continue;
+        if (!graphic || !std::exchange(graphic->moved_, false) || all || placeAll_) continue;
+        if (moved_.size() == elements_.size()) {
+            moved_.clear();
+            placeAll_ = true;
+            mesh_->MarkWritten(0, mesh_->VertexCount());
+            continue;
+        }
+        moved_.push_back(i);
+        mesh_->MarkWritten(element.firstVertex, element.vertexCount);
+    }
+}
+
+void Canvas::Place(std::span<Vertex> to, size_t first, bool whole) {
+    const Mat4 toCanvas = GetTransform().InverseWorldMatrix();
+    const auto place = [&](const Element& element) {
+        const Graphic* graphic = element.graphic.Get();
+        if (!graphic || element.firstVertex < first || element.firstVertex + element.vertexCount > first + to.size())
+            return;
         // Straight from the local placement for what hangs from the canvas itself, which is most of it.
         const Transform& at = graphic->GetTransform();
         const Mat4 matrix = at.Parent() == &GetTransform()
                                 ? Compose(at.LocalPosition(), at.LocalRotation(), at.LocalScale())
                                 : toCanvas * at.WorldMatrix();
         const std::vector<Vertex>& own = graphic->mesh_.vertices;
-        const std::span<Vertex> placed = mesh_->EditVertices(element.firstVertex, own.size());
-        for (size_t i = 0; i < own.size(); ++i) {
+        Vertex* placed = &to[element.firstVertex - first];
+        // Its vertices can only have changed in number if it is rebuilt, which regrows the mesh before it is drawn.
+        for (size_t i = 0; i < std::min<size_t>(own.size(), element.vertexCount); ++i) {
             placed[i] = own[i];
             placed[i].position = TransformPoint(matrix, own[i].position);
             placed[i].color = own[i].color * graphic->tint_;
         }
+    };
+    if (whole || placeAll_) {
+        for (const Element& element : elements_) place(element);
+    } else {
+        for (uint32_t i : moved_) place(elements_[i]);
     }
+    moved_.clear();
+    placeAll_ = false;
 }
 
 void Canvas::Submit(DrawList& list) {
