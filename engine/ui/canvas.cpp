@@ -152,15 +152,17 @@ void Canvas::Collect(SceneObject& object, int scope) {
 
 void Canvas::UpdateMesh() {
     Collect();
-    for (const Element& element : elements_) {
-        Graphic* graphic = element.graphic.Get();
+    // What moved is placed where the mesh is drawn from, when it is next drawn.
+    const size_t placed = moved_.size();
+    for (uint32_t i = 0; i < elements_.size(); ++i) {
+        Graphic* graphic = elements_[i].graphic.Get();
         if (!graphic) continue;
         if (graphic->dirty_ || graphic->IsMeshStale()) graphic->Rebuild();
         regrown_ |= std::exchange(graphic->regrown_, false);
+        if (std::exchange(graphic->moved_, false) && !regrown_ && !placeAll_) moved_.push_back(i);
     }
 
-    const bool all = std::exchange(regrown_, false);
-    if (all) {
+    if (std::exchange(regrown_, false)) {
         size_t indexCount = 0;
         for (const Element& element : elements_)
             indexCount += element.graphic ? element.graphic->mesh_.indices.size() : 0;
@@ -180,21 +182,16 @@ void Canvas::UpdateMesh() {
                                   [this](std::span<Vertex> to, size_t first, bool whole) { Place(to, first, whole); });
         moved_.clear();
         placeAll_ = false;
-    }
-
-    // What moved is placed where the mesh is drawn from, when it is next drawn; if that is a while, all of it.
-    for (uint32_t i = 0; i < elements_.size(); ++i) {
-        const Element& element = elements_[i];
-        Graphic* graphic = element.graphic.Get();
-        if (!graphic || !std::exchange(graphic->moved_, false) || all || placeAll_) continue;
-        if (moved_.size() == elements_.size()) {
-            moved_.clear();
-            placeAll_ = true;
-            mesh_->MarkWritten(0, mesh_->VertexCount());
-            continue;
+    } else if (moved_.size() > elements_.size()) {
+        // Not drawn for a while: all of it, rather than a list that grows.
+        moved_.clear();
+        placeAll_ = true;
+        mesh_->MarkWritten(0, mesh_->VertexCount());
+    } else {
+        for (size_t i = placed; i < moved_.size(); ++i) {
+            const Element& element = elements_[moved_[i]];
+            mesh_->MarkWritten(element.firstVertex, element.vertexCount);
         }
-        moved_.push_back(i);
-        mesh_->MarkWritten(element.firstVertex, element.vertexCount);
     }
 }
 
