@@ -1,9 +1,12 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdlib>
+#include <map>
+#include <optional>
 
 #include "app/host.h"
 #include "engine/base/files.h"
+#include "engine/base/log.h"
 #include "engine/device/application.h"
 #include "engine/render/render_system.h"
 #include "engine/scene/time.h"
@@ -73,6 +76,18 @@ void Declare(CLI::App& command, Options& options) {
             runtime.step = seconds;
         },
         "Advance game time by so many seconds a frame, and never sleep");
+    // The game's `print` has standard output to itself; this only chooses what of the host's log reaches standard
+    // error.
+    const std::map<std::string, std::optional<engine::LogLevel>> levels = {{"info", engine::LogLevel::Info},
+                                                                           {"warning", engine::LogLevel::Warning},
+                                                                           {"error", engine::LogLevel::Error},
+                                                                           {"none", std::nullopt}};
+    command
+        .add_option_function<std::string>(
+            "--log-level", [levels](const std::string& level) { engine::SetLogLevel(levels.at(level)); },
+            "The least level of the host's log lines shown on standard error: info (the default), warning, error or "
+            "none")
+        ->check(CLI::IsMember({"info", "warning", "error", "none"}));
 }
 
 int Play(const Options& options) {

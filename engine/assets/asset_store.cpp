@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <fstream>
 
 #include "engine/assets/asset_library.h"
 #include "engine/assets/templates.h"
@@ -19,6 +20,20 @@ constexpr int kMaxReferenceDepth = 24;
 
 ZipArchive OpenArchive(const std::string& address) {
     return IsArchiveAddress(address) ? ZipArchive::FromBytes(ReadAddress(address)) : ZipArchive::FromFile(address);
+}
+
+/// Reads the whole file once, as a load from storage does, telling `read` the fraction done; what it reads is kept
+/// only by the system's cache, for the archive that opens it next.
+void ReadThrough(const std::string& path, std::atomic<float>& read) {
+    std::ifstream file(path, std::ios::binary);
+    std::error_code error;
+    const auto size = std::filesystem::file_size(path, error);
+    if (!file || error || size == 0) return;
+    std::vector<char> chunk(size_t(1) << 20);
+    for (uintmax_t done = 0; file.read(chunk.data(), std::streamsize(chunk.size())) || file.gcount() > 0;) {
+        done += uintmax_t(file.gcount());
+        read = float(double(std::min(done, size)) / double(size));
+    }
 }
 
 Ref<AssetBundle> TryOpen(std::string_view name, std::string* failure, const std::function<ZipArchive()>& open) {
@@ -142,8 +157,9 @@ Ref<BundleRequest> BundleRequest::Start(std::string address) {
             request->failure_ = std::move(failure);
             request->done_ = true;
         });
-    WorkerPool::Get().Run([address = std::move(address), done] {
+    WorkerPool::Get().Run([address = std::move(address), done, read = request->read_] {
         try {
+            if (!IsArchiveAddress(address)) ReadThrough(address, *read);
             done(std::make_shared<ZipArchive>(OpenArchive(address)), "");
         } catch (const std::exception& error) {
             done(nullptr, error.what());

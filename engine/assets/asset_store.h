@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <map>
 #include <optional>
 #include <set>
@@ -79,7 +80,8 @@ public:
     static Ref<BundleRequest> Start(std::string address);
 
     bool IsDone() const { return done_; }
-    float Progress() const { return done_ ? 1 : 0; }
+    /// The fraction of the file read so far, and 1 once it is done.
+    float Progress() const { return done_ ? 1 : read_->load(); }
     /// Once it is done: the bundle, now open, or null with the reason in `failure`. A bundle that nobody takes is never
     /// opened to references.
     Ref<AssetBundle> Take(std::string* failure = nullptr);
@@ -88,6 +90,8 @@ private:
     std::string address_, failure_;
     std::optional<ZipArchive> archive_;
     bool done_ = false;
+    /// Written by the worker that reads it.
+    std::shared_ptr<std::atomic<float>> read_ = std::make_shared<std::atomic<float>>(0);
 };
 
 /// The files in and below a folder, as they were when it was made.

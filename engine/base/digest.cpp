@@ -2,6 +2,9 @@
 
 #include <openssl/evp.h>
 
+#include <fstream>
+#include <memory>
+
 #include "engine/base/error.h"
 
 namespace engine {
@@ -27,6 +30,35 @@ std::string Md5Hex(std::string_view bytes) {
         throw Error("MD5 is not available");
     }
     return ToHex(digest);
+}
+
+Md5::Md5() : context_(EVP_MD_CTX_new()) {
+    if (!context_ || !EVP_DigestInit_ex(context_, EVP_md5(), nullptr)) throw Error("MD5 is not available");
+}
+
+Md5::~Md5() { EVP_MD_CTX_free(context_); }
+
+void Md5::Add(std::string_view bytes) { EVP_DigestUpdate(context_, bytes.data(), bytes.size()); }
+
+std::string Md5::Hex() const {
+    const std::unique_ptr<EVP_MD_CTX, decltype(&EVP_MD_CTX_free)> copy(EVP_MD_CTX_new(), &EVP_MD_CTX_free);
+    std::string digest(16, '\0');
+    if (!copy || !EVP_MD_CTX_copy_ex(copy.get(), context_) || !EVP_DigestFinal_ex(copy.get(), Room(digest), nullptr)) {
+        throw Error("MD5 is not available");
+    }
+    return ToHex(digest);
+}
+
+std::string Md5HexOfFile(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::string piece(size_t(1) << 20, '\0');
+    Md5 md5;
+    while (file) {
+        file.read(piece.data(), std::streamsize(piece.size()));
+        md5.Add(std::string_view(piece).substr(0, size_t(file.gcount())));
+    }
+    if (!file.eof()) throw Error("cannot read {}", path);
+    return md5.Hex();
 }
 
 std::string ToBase64(std::string_view bytes) {

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
+#include <utility>
 
 #include "engine/base/error.h"
 #include "engine/base/strings.h"
@@ -64,25 +65,49 @@ std::string ReadFile(const std::string& path) {
 }
 
 void WriteFile(const std::string& path, std::string_view content) {
-    if (HasNul(path)) Fail("write", path, EINVAL);
-    static std::atomic<unsigned> serial;
-    const std::string folder = path.substr(0, path.size() - FileName(path).size());
-    const std::string temporary = fmt::format("{}.{}-{}{}", folder, ::getpid(), serial++, kTemporaryExtension);
-    const Descriptor file{::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666)};
-    if (file.number < 0) Fail("write", path);
+    PartialFile file(path);
+    file.Append(content);
+    file.Commit();
+}
 
-    while (!content.empty()) {
-        const ssize_t count = ::write(file.number, content.data(), content.size());
-        if (count < 0 && errno != EINTR) break;
-        if (count > 0) content.remove_prefix(size_t(count));
+PartialFile::PartialFile(std::string path) : path_(std::move(path)) {
+    if (HasNul(path_)) Fail("write", path_, EINVAL);
+    static std::atomic<unsigned> serial;
+    const std::string folder = path_.substr(0, path_.size() - FileName(path_).size());
+    temporary_ = fmt::format("{}.{}-{}{}", folder, ::getpid(), serial++, kTemporaryExtension);
+    descriptor_ = ::open(temporary_.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0666);
+    if (descriptor_ < 0) Fail("write", path_);
+}
+
+PartialFile::~PartialFile() {
+    if (descriptor_ < 0) return;
+    ::close(descriptor_);
+    ::unlink(temporary_.c_str());
+}
+
+void PartialFile::Append(std::string_view bytes) {
+    if (descriptor_ < 0) throw Error("cannot write {}: it is closed", path_);
+    while (!bytes.empty()) {
+        const ssize_t count = ::write(descriptor_, bytes.data(), bytes.size());
+        if (count < 0 && errno != EINTR) Fail("write", path_);
+        if (count > 0) bytes.remove_prefix(size_t(count)), size_ += count;
     }
-    if (!content.empty() || ::fsync(file.number) != 0 || ::rename(temporary.c_str(), path.c_str()) != 0) {
-        const int code = errno;
-        ::unlink(temporary.c_str());
-        Fail("write", path, code);
+}
+
+void PartialFile::Commit() {
+    if (descriptor_ < 0) throw Error("cannot write {}: it is closed", path_);
+    const int descriptor = std::exchange(descriptor_, -1);
+    const bool written = ::fsync(descriptor) == 0;
+    const int code = errno;
+    ::close(descriptor);
+    if (!written || ::rename(temporary_.c_str(), path_.c_str()) != 0) {
+        const int reason = written ? errno : code;
+        ::unlink(temporary_.c_str());
+        Fail("write", path_, reason);
     }
 
     // The new name must be on disk too, before a caller records that the file is there.
+    const std::string folder = path_.substr(0, path_.size() - FileName(path_).size());
     const Descriptor parent{::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)};
     if (parent.number >= 0) ::fsync(parent.number);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <string_view>
 
@@ -17,7 +18,29 @@ std::string ReadFile(const std::string& path);
 /// content or the new, never a part. The folder must exist.
 void WriteFile(const std::string& path, std::string_view content);
 
-/// Removes what a killed `WriteFile` has left in and below `folder`.
+/// A file written in pieces beside `path`, which appears under that name whole, by `Commit`, or not at all: it is
+/// removed when this ends uncommitted. One thread at a time. The folder must exist.
+class PartialFile {
+public:
+    explicit PartialFile(std::string path);
+    ~PartialFile();
+    PartialFile(const PartialFile&) = delete;
+    PartialFile& operator=(const PartialFile&) = delete;
+
+    void Append(std::string_view bytes);
+    /// Syncs it and renames it into place. Once only.
+    void Commit();
+    int64_t Size() const { return size_; }
+    /// Where it is until `Commit`.
+    const std::string& TemporaryPath() const { return temporary_; }
+
+private:
+    std::string path_, temporary_;
+    int descriptor_ = -1;
+    int64_t size_ = 0;
+};
+
+/// Removes what a killed `WriteFile` or `PartialFile` has left in and below `folder`.
 void RemoveTemporaryFiles(const std::string& folder);
 
 /// A file that is not there is no failure.

@@ -4,15 +4,25 @@
 
 #include <exception>
 #include <functional>
+#include <optional>
 #include <string_view>
 #include <utility>
 
 namespace engine {
 
+struct LogState;
+
 enum class LogLevel { Info, Warning, Error };
 
-/// Writes one line: information to standard output, the rest to standard error. Any thread may call it.
+/// Writes one line of the host's log to standard error, behind its level ("info: ", "warning: ", "error: "), unless
+/// `SetLogLevel` hides it; every listener hears it all the same. Any thread may call it.
 void Log(LogLevel level, std::string_view text);
+
+/// A script's `print`: one line on standard output, which is the game's own, and heard as information.
+void Print(std::string_view text);
+
+/// Writes only lines of `least` or above to standard error from now on; `std::nullopt` writes none.
+void SetLogLevel(std::optional<LogLevel> least);
 
 template <class... Args>
 void LogInfo(fmt::format_string<Args...> format, Args&&... args) {
@@ -39,7 +49,7 @@ public:
     LogListener& operator=(const LogListener&) = delete;
 
 private:
-    friend void Log(LogLevel, std::string_view);
+    friend struct LogState;
     std::function<void(LogLevel, std::string_view)> hear_;
 };
 

@@ -9,7 +9,9 @@
 namespace engine {
 
 /// Stored settings: integers, floats and texts by key, in a database that only its owner can read. A value that was
-/// set survives a killed process. A key that holds another type reads as absent. Writes that fail throw `Error`.
+/// set survives a killed process. A key that holds another type reads as absent. A write that fails, as on a full disk,
+/// is a warning, once until one succeeds: what was set is kept in memory, and written with the next write or save that
+/// can be made, or at the end. A file that cannot be opened for writing is read as it is, if it can be.
 class Settings : public Service<Settings> {
 public:
     /// A damaged file is logged, put aside as `path` + ".damaged", and replaced by an empty one.

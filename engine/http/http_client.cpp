@@ -18,7 +18,7 @@
 namespace engine {
 namespace {
 
-constexpr long kConnectSeconds = 15, kStallSeconds = 30, kMostRedirects = 10, kReadBufferSize = 512 * 1024;
+constexpr long kConnectSeconds = 15, kMostRedirects = 10, kReadBufferSize = 512 * 1024;
 constexpr double kLongestTimeLimit = 24 * 60 * 60;
 
 struct Origin {
@@ -102,7 +102,7 @@ bool IsSecureUrl(const std::string& url) {
 /// One request and its answer. Made on the main thread; from then on only the loop's thread touches it.
 class HttpClient::Exchange {
 public:
-    Exchange(HttpRequest request, const std::string& caFile, std::shared_ptr<HttpTransfer> transfer,
+    Exchange(HttpRequest request, const HttpClient& client, std::shared_ptr<HttpTransfer> transfer,
              std::function<void(HttpResponse)> done)
         : request_(std::move(request)), transfer_(std::move(transfer)), done_(std::move(done)) {
         if (!easy_) throw Error("cannot make an HTTP request");
@@ -113,18 +113,20 @@ public:
         Set(CURLOPT_COOKIEFILE, "");
         Set(CURLOPT_NOSIGNAL, 1L);
         Set(CURLOPT_CONNECTTIMEOUT, kConnectSeconds);
-        Set(CURLOPT_LOW_SPEED_LIMIT, 1L);
-        Set(CURLOPT_LOW_SPEED_TIME, kStallSeconds);
+        Set(CURLOPT_LOW_SPEED_LIMIT, long(std::max<int64_t>(client.lowSpeedBytes, 1)));
+        Set(CURLOPT_LOW_SPEED_TIME, long(std::max<int64_t>(client.lowSpeedSeconds, 1)));
         Set(CURLOPT_BUFFERSIZE, kReadBufferSize);
         Set(CURLOPT_WRITEFUNCTION, &OnBody);
         Set(CURLOPT_WRITEDATA, this);
+        Set(CURLOPT_HEADERFUNCTION, &OnHeader);
+        Set(CURLOPT_HEADERDATA, this);
         Set(CURLOPT_PREREQFUNCTION, &BeforeSending);
         Set(CURLOPT_PREREQDATA, this);
         if (request_.timeLimit > 0) {
             Set(CURLOPT_TIMEOUT_MS, std::max(1L, long(std::min(request_.timeLimit, kLongestTimeLimit) * 1000)));
         }
         // The system's folder of authorities stays in force beside the file.
-        if (!caFile.empty()) Set(CURLOPT_CAINFO, caFile.c_str());
+        if (!client.caFile.empty()) Set(CURLOPT_CAINFO, client.caFile.c_str());
         if (const auto origin = OriginOf(request_.url); origin && origin->loopback) Set(CURLOPT_NOPROXY, "*");
         SetMethodAndHeaders();
     }
@@ -139,9 +141,31 @@ public:
     CURL* Easy() const { return easy_; }
     bool IsCancelled() const { return transfer_->cancelled_; }
 
+    /// Whether the request has been made ready to go again, on a new connection: once, when a connection that an
+    /// earlier request had left open turns out to be gone before any of the answer came. That is the fate of a request
+    /// that crosses a close of the server's, which HTTP/1.1 allows at any moment between answers.
+    bool PrepareResend(CURLcode result) {
+        const bool lost = result == CURLE_SEND_ERROR || result == CURLE_RECV_ERROR || result == CURLE_GOT_NOTHING;
+        if (resent_ || !lost || !hopReused_ || hopAnswered_ || IsCancelled() || !refusal_.empty()) return false;
+        // A redirect may have made it another method, and another request may have had a part of it already.
+        const bool idempotent = request_.method == "GET" || request_.method == "HEAD";
+        if (!idempotent && (Get<long>(CURLINFO_REDIRECT_COUNT) > 0 || Get<long>(CURLINFO_REQUEST_SIZE) > 0))
+            return false;
+        resent_ = true;
+        // From the step of the redirects that failed; cookies set on the way are kept by the handle.
+        if (idempotent) Set(CURLOPT_URL, std::string(Get<const char*>(CURLINFO_EFFECTIVE_URL)).c_str());
+        Set(CURLOPT_FRESH_CONNECT, 1L);
+        // Else a redirect would go over that connection again, as the library does not mind the option there.
+        Set(CURLOPT_FORBID_REUSE, 1L);
+        body_.clear();
+        transfer_->received_ = 0;
+        connectionsMade_ = 0;
+        return true;
+    }
+
     void Finish(CURLcode result) {
         if (IsCancelled()) return done_(Failed(HttpFailure::Cancelled, "the request was cancelled"));
-        if (refusal_) return done_(Failed(HttpFailure::Refused, refusal_));
+        if (!refusal_.empty()) return done_(Failed(HttpFailure::Refused, refusal_));
         if (result != CURLE_OK) {
             const bool hopeless = result == CURLE_UNSUPPORTED_PROTOCOL || result == CURLE_URL_MALFORMAT ||
                                   result == CURLE_TOO_MANY_REDIRECTS;
@@ -185,9 +209,15 @@ private:
         Set(CURLOPT_HTTPHEADER, headers_);
     }
 
-    /// Runs before the request, and before each one that a redirect leads to.
+    /// Runs before the request, and before each one that a redirect leads to or the library tries again.
     static int BeforeSending(void* exchange, char*, char*, int, int) {
         auto& self = *static_cast<Exchange*>(exchange);
+        // The library counts the connections that it has made for this transfer.
+        const auto made = self.Get<long>(CURLINFO_NUM_CONNECTS);
+        self.hopReused_ = made == self.connectionsMade_;
+        self.connectionsMade_ = made;
+        self.hopAnswered_ = false;
+        self.contentLength_.reset();
         const auto origin = OriginOf(self.Get<char*>(CURLINFO_EFFECTIVE_URL));
         if (!origin || (!origin->https && (self.wasHttps_ || (self.request_.secureOnly && !origin->loopback)))) {
             self.refusal_ = "a redirect leads to an address that is not https";
@@ -197,12 +227,32 @@ private:
         return CURL_PREREQFUNC_OK;
     }
 
+    static size_t OnHeader(char* bytes, size_t, size_t count, void* exchange) {
+        auto& self = *static_cast<Exchange*>(exchange);
+        self.hopAnswered_ = true;
+        const std::string_view line(bytes, count);
+        if (line.starts_with("HTTP/")) {
+            self.contentLength_.reset();  // An answer of its own: "100 Continue", or a step of the redirects.
+        } else if (const size_t colon = line.find(':');
+                   colon != std::string_view::npos && ToLower(line.substr(0, colon)) == "content-length") {
+            const std::string value(Trim(line.substr(colon + 1)));
+            if (self.contentLength_ && *self.contentLength_ != value) {
+                // Which one frames the body is anyone's guess, and the guesses of two parties may differ.
+                self.refusal_ = "the answer gives two different content lengths";
+                return CURL_WRITEFUNC_ERROR;
+            }
+            self.contentLength_ = value;
+        }
+        return count;
+    }
+
     static size_t OnBody(char* bytes, size_t, size_t count, void* exchange) {
         auto& self = *static_cast<Exchange*>(exchange);
+        if (self.request_.onBody) return self.Pass({bytes, count});
         const int64_t size = std::max<int64_t>(self.Get<curl_off_t>(CURLINFO_CONTENT_LENGTH_DOWNLOAD_T),
                                                int64_t(self.body_.size() + count));
         try {
-            if (size > kLargestBody) throw std::bad_alloc();
+            if (size > std::min(kLargestBody, self.request_.largestBody)) throw std::bad_alloc();
             if (self.body_.empty()) self.body_.reserve(size_t(size));
             self.body_.append(bytes, count);
         } catch (const std::bad_alloc&) {
@@ -213,14 +263,29 @@ private:
         return count;
     }
 
+    size_t Pass(std::string_view bytes) {
+        try {
+            request_.onBody(bytes);
+        } catch (const std::exception& error) {
+            refusal_ = error.what();
+            return CURL_WRITEFUNC_ERROR;
+        }
+        transfer_->received_ += int64_t(bytes.size());
+        return bytes.size();
+    }
+
     HttpRequest request_;
     std::shared_ptr<HttpTransfer> transfer_;
     std::function<void(HttpResponse)> done_;
     CURL* easy_ = curl_easy_init();
     curl_slist* headers_ = nullptr;
     std::string body_;
-    const char* refusal_ = nullptr;
+    std::string refusal_;
     bool wasHttps_ = false;
+    bool resent_ = false;
+    long connectionsMade_ = 0;
+    bool hopReused_ = false, hopAnswered_ = false;  ///< Of the latest request that was sent.
+    std::optional<std::string> contentLength_;      ///< Of the answer that is arriving.
 };
 
 class HttpClient::Loop {
@@ -276,6 +341,7 @@ private:
 
     void Finish(CURL* easy, CURLcode result) {
         curl_multi_remove_handle(multi_, easy);
+        if (running_.at(easy)->PrepareResend(result) && curl_multi_add_handle(multi_, easy) == CURLM_OK) return;
         running_.extract(easy).mapped()->Finish(result);
     }
 
@@ -317,7 +383,7 @@ std::shared_ptr<HttpTransfer> HttpClient::Start(HttpRequest request, std::functi
         return transfer;
     }
     if (!loop_) loop_ = std::make_unique<Loop>();
-    loop_->Add(std::make_unique<Exchange>(std::move(request), caFile, transfer, std::move(done)));
+    loop_->Add(std::make_unique<Exchange>(std::move(request), *this, transfer, std::move(done)));
     return transfer;
 }
 

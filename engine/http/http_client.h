@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <utility>
@@ -20,12 +21,19 @@ struct HttpRequest {
     double timeLimit = 0;   ///< Seconds for the whole transfer; 0 for no limit.
     /// Refuses any address that is not `IsSecureUrl`, also one that a redirect names.
     bool secureOnly = false;
+    /// Bytes of a body held in memory; an answer longer than this, or saying it is, is refused. At most
+    /// `HttpClient::kLargestBody`.
+    int64_t largestBody = int64_t(1) << 30;
+    /// When set, takes the body in pieces on the client's thread, and `HttpResponse::body` stays empty. What it throws
+    /// ends the transfer as `HttpFailure::Refused`, with the message thrown.
+    std::function<void(std::string_view)> onBody = {};
 };
 
 enum class HttpFailure {
     None,        ///< A whole answer came, of whatever status.
     Connection,  ///< No connection, an untrusted peer, a time-out or an answer cut short. Worth another try.
-    Refused,     ///< A bad address, method, header or redirect, or an answer too large. Another try is no use.
+    Refused,     ///< A bad address, method, header or redirect, or an answer too large or of two lengths. No use trying
+                 ///< again.
     Cancelled
 };
 
@@ -63,7 +71,10 @@ bool IsSecureUrl(const std::string& url);
 
 /// HTTP and HTTPS on one thread of its own, which starts with the first request. Connections are reused; cookies last
 /// for one request and its redirects. Certificates and host names are verified, and no redirect leads from https to
-/// http. Connecting may take 15 s, and a transfer may stall for 30 s. What is running at destruction never reports.
+/// http. Connecting may take 15 s, and a transfer fails when it is slower than the low speed for as long as that
+/// lasts. A request that a connection left open by an earlier one loses before its answer begins is sent once more on a
+/// new connection: a GET or HEAD always, others only if none of them had been sent. What is running at destruction
+/// never reports.
 class HttpClient : public Service<HttpClient> {
 public:
     static constexpr int64_t kLargestBody = int64_t(1) << 30;
@@ -73,6 +84,9 @@ public:
 
     /// A PEM file of authorities that are trusted beside the system's, or empty: the setting "caFile".
     std::string caFile;
+    /// Bytes a second, and seconds: the settings "lowSpeedBytes" and "lowSpeedSeconds". For requests sent later.
+    int64_t lowSpeedBytes = 1024;
+    int64_t lowSpeedSeconds = 30;
 
     /// `done` runs once, on the main thread, in a later frame. Every failure arrives there, a bad request's too.
     std::shared_ptr<HttpTransfer> Send(HttpRequest request, Completion<HttpResponse> done);

@@ -53,7 +53,8 @@ private:
     void Changed();
 
     Vec3 center_{0};
-    bool isTrigger_ = false, queued_ = false;
+    bool isTrigger_ = false;
+    bool queued_ = false, moved_ = false;  ///< Waiting to be brought up to date, after a change or a step.
 };
 
 class BoxCollider final : public Collider {

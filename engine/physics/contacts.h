@@ -19,6 +19,9 @@ public:
 /// because a collider was destroyed has no exit.
 class ContactListener {
 public:
+    /// How many there are: with none, contacts need not be told.
+    static int Count() { return count_; }
+
     virtual void OnCollisionEnter(Collision&) {}
     virtual void OnCollisionStay(Collision&) {}
     virtual void OnCollisionExit(Collision&) {}
@@ -27,7 +30,13 @@ public:
     virtual void OnTriggerExit(Collider& /*other*/) {}
 
 protected:
-    ~ContactListener() = default;
+    ContactListener() { ++count_; }
+    ContactListener(const ContactListener&) { ++count_; }
+    ContactListener& operator=(const ContactListener&) = default;
+    ~ContactListener() { --count_; }
+
+private:
+    static inline int count_ = 0;
 };
 
 /// The same for 2D triggers.

@@ -13,10 +13,24 @@ void RigidBody::SetKinematic(bool isKinematic) {
     if (IsActiveAndEnabled()) Changed();
 }
 
+void RigidBody::SetVelocity(Vec3 velocity) {
+    velocity_ = velocity;
+    Wake();
+}
+
+void RigidBody::SetAngularVelocity(Vec3 degrees) {
+    angularVelocity_ = degrees;
+    Wake();
+}
+
+void RigidBody::Wake() {
+    if (IsActiveAndEnabled()) Physics::Get().Solids().Wake(*this);
+}
+
 void RigidBody::Describe(Fields& fields) {
     fields("mass", mass)("drag", drag)("angularDrag", angularDrag)("useGravity", useGravity);
     fields("freezeRotation", freezeRotation)("isKinematic", isKinematic_);
-    fields("velocity", velocity)("angularVelocity", angularVelocity);
+    fields("velocity", velocity_)("angularVelocity", angularVelocity_);
 }
 
 void RigidBody::Changed() {

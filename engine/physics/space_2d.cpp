@@ -40,7 +40,8 @@ void Tell(TouchingPhase phase, Collider2D* self, Collider2D* other) {
 }  // namespace
 
 void Space2D::Step() {
-    overlaps_.Advance(FindOverlaps(), [](TouchingPhase phase, const Touching<Collider2D>& touch) {
+    std::vector<Touching<Collider2D>> overlaps = FindOverlaps();
+    overlaps_.Advance(overlaps, [](TouchingPhase phase, const Touching<Collider2D>& touch) {
         Tell(phase, touch.a.Get(), touch.b.Get());
         Tell(phase, touch.b.Get(), touch.a.Get());
     });

@@ -82,6 +82,9 @@ struct Runtime::Systems {
 };
 
 Runtime::Runtime(const RuntimeOptions& options) : options_(options), systems_(std::make_unique<Systems>(options)) {
+    HttpClient& http = systems_->http;
+    http.lowSpeedBytes = systems_->application.Setting<int64_t>("lowSpeedBytes", http.lowSpeedBytes);
+    http.lowSpeedSeconds = systems_->application.Setting<int64_t>("lowSpeedSeconds", http.lowSpeedSeconds);
     Time::Reset();
 }
 

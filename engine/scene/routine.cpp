@@ -11,6 +11,12 @@ namespace {
 // Five steps of 0.02 s must end a wait of 0.1f.
 constexpr double kTimeTolerance = 1e-6;
 
+RoutineRun* running = nullptr;
+
+/// The waiters of routines that have ended, the next one last. Those of a routine that ends meanwhile go on top, so
+/// that the order is the one of resuming each at once, and a chain of waits does not grow the C stack.
+std::vector<Ref<RoutineRun>> ready;
+
 }  // namespace
 
 Wait NextFrame() { return Frames(1); }
@@ -41,31 +47,54 @@ void RoutineRun::Stop() {
     if (!running_) Finish(true);
 }
 
-void RoutineRun::Resume() {
+RoutineRun* RoutineRun::Running() { return running; }
+
+void RoutineRun::CheckWaitFor(const RoutineRun& other) const {
+    // Only a routine that others wait for can close a circle; the chain above `other` is walked only then.
+    const bool awaited =
+        std::ranges::any_of(waiters_, [](const Ref<RoutineRun>& waiter) { return waiter && !waiter->finished_; });
+    for (const RoutineRun* each = &other; each; each = awaited ? each->awaited_.Get() : nullptr) {
+        if (each == this) throw Error("a routine cannot wait for itself");
+    }
+}
+
+void RoutineRun::Resume(bool queued) {
     if (subject_.Expired()) Stop();
     if (finished_ || running_) return;
 
     running_ = true;
+    RoutineRun* const outer = std::exchange(running, this);
     frame_.resume();
+    running = outer;
     running_ = false;
-    if (finished_ || frame_.done()) Finish(finished_);
+    if (finished_ || frame_.done()) Finish(finished_, queued);
 }
 
-void RoutineRun::Finish(bool stopped) {
+void RoutineRun::Finish(bool stopped, bool queued) {
     finished_ = true;
     std::exchange(frame_, {}).destroy();
     subject_ = nullptr;
     wait_ = {};
+    awaited_ = nullptr;
     if (const Ref<RoutineRun> callee = std::move(callee_)) callee->Stop();
     if (error_ && !called_) Guarded("routine", [&] { std::rethrow_exception(std::exchange(error_, {})); });
 
-    for (const Ref<RoutineRun>& waiter : std::exchange(waiters_, {})) {
-        if (!stopped) {
-            waiter->Resume();
-        } else if (Scheduler* scheduler = Scheduler::Find(); scheduler && !waiter->finished_) {
-            // Whoever calls `Stop` does not expect other routines to run meanwhile.
-            scheduler->Add(*waiter, {});
+    std::vector<Ref<RoutineRun>> waiters = std::exchange(waiters_, {});
+    if (stopped) {
+        // Whoever calls `Stop` does not expect other routines to run meanwhile.
+        Scheduler* scheduler = Scheduler::Find();
+        for (const Ref<RoutineRun>& waiter : waiters) {
+            if (scheduler && !waiter->finished_) scheduler->Add(*waiter, {});
         }
+        return;
+    }
+    const size_t base = ready.size();
+    ready.insert(ready.end(), std::make_move_iterator(waiters.rbegin()), std::make_move_iterator(waiters.rend()));
+    if (queued) return;
+    while (ready.size() > base) {
+        const Ref<RoutineRun> next = std::move(ready.back());
+        ready.pop_back();
+        next->Resume(true);
     }
 }
 
@@ -104,7 +133,7 @@ Routine::promise_type::Awaiter Routine::promise_type::await_transform(const Rout
 Routine::promise_type::Awaiter Routine::promise_type::await_transform(const Ref<RoutineRun>& other) {
     if (run_->finished_) return {run_, false};
     RoutineRun* awaited = other.Get();
-    if (awaited == run_) throw Error("a routine cannot wait for itself");
+    if (awaited) run_->CheckWaitFor(*awaited);
     if (awaited && !awaited->started_) {
         awaited->called_ = true;
         run_->callee_ = awaited;
@@ -112,10 +141,12 @@ Routine::promise_type::Awaiter Routine::promise_type::await_transform(const Ref<
     }
     if (!awaited || awaited->finished_) return {run_, !run_->finished_};
     awaited->waiters_.emplace_back(run_);
+    run_->awaited_ = awaited;
     return {run_, false};
 }
 
 void Routine::LeaveCallee(RoutineRun& run) {
+    run.awaited_ = nullptr;
     const Ref<RoutineRun> callee = std::move(run.callee_);
     if (callee && callee->error_) std::rethrow_exception(std::exchange(callee->error_, {}));
 }

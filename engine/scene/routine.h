@@ -45,18 +45,25 @@ public:
     /// Ends it where it waits, with the routines it has called. From inside, it ends at its next `co_await`.
     void Stop();
 
+    /// The routine whose step is running, or null.
+    static RoutineRun* Running();
+    /// Throws `Error` if this one waiting for `other` would never end: `other` is this one, or waits for it.
+    void CheckWaitFor(const RoutineRun& other) const;
+
 private:
     friend class Routine;
     friend class Scheduler;
 
-    void Resume();
-    void Finish(bool stopped);
+    /// `queued`: by the loop that resumes the waiters of ended routines, which then resumes this one's too.
+    void Resume(bool queued = false);
+    void Finish(bool stopped, bool queued = false);
     bool IsDue();
 
     std::coroutine_handle<> frame_;
     Ref<Object> subject_;
     Wait wait_;
     Ref<RoutineRun> callee_;
+    Handle<RoutineRun> awaited_;  ///< The run it waits for to finish.
     std::vector<Ref<RoutineRun>> waiters_;
     std::exception_ptr error_;  ///< Kept for the caller of a routine that another has called.
     bool called_ = false, started_ = false, running_ = false, finished_ = false;

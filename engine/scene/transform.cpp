@@ -42,6 +42,12 @@ void Transform::SetPosition(Vec3 position) {
     SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
 }
 
+void Transform::SetPositionAndRotation(Vec3 position, Quat rotation) {
+    localPosition_ = parent_ ? parent_->InverseTransformPoint(position) : position;
+    localRotation_ = glm::normalize(parent_ ? glm::conjugate(parent_->Rotation()) * rotation : rotation);
+    Moved();
+}
+
 void Transform::SetRotation(Quat rotation) {
     SetLocalRotation(parent_ ? glm::conjugate(parent_->Rotation()) * rotation : rotation);
 }

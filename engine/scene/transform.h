@@ -36,6 +36,8 @@ public:
     Vec3 LossyScale() const;
     void SetPosition(Vec3 position);
     void SetRotation(Quat rotation);
+    /// Both at once, which its watchers hear of once.
+    void SetPositionAndRotation(Vec3 position, Quat rotation);
     void SetEulerAngles(Vec3 degrees) { SetRotation(FromEuler(degrees)); }
 
     Vec3 Right() const { return Rotation() * Vec3(1, 0, 0); }

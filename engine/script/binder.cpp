@@ -12,8 +12,9 @@ bool IsNull(const Value& value) { return value.If<Ref<Object>>() ? !*value.If<Re
 }  // namespace
 
 void BoundClass::Add(BoundMember::Kind kind, const char* memberName, Overload* overload,
-                     std::initializer_list<Named> names) {
+                     std::initializer_list<Named> names, Doc doc) {
     std::unique_ptr<Overload> owned(overload);
+    owned->doc = doc.text;
     const bool isCall =
         kind == BoundMember::kMethod || kind == BoundMember::kFunction || kind == BoundMember::kConstructor;
     if (isCall && names.size() + (kind == BoundMember::kMethod) != owned->parameterTypes.size()) {
@@ -40,28 +41,39 @@ void BoundClass::Add(BoundMember::Kind kind, const char* memberName, Overload* o
 }
 
 Binder::Binder() {
-    Class<Object>("HostObject")
-        .Function("op_Equality", [](Object* a, Object* b) { return a == b; }, {"a", "b"})
-        .Function("IsNull", &IsNull, {"value"});
+    Class<Object>("HostObject",
+                  "What every object of the host is: one Lua value for each, and a destroyed one reads as null.")
+        .Function(
+            "op_Equality", [](Object* a, Object* b) { return a == b; }, {"a", "b"},
+            "Whether `a` and `b` are the same object; nil and a destroyed object are equal.")
+        .Function("IsNull", &IsNull, {"value"}, "True for nil and for a destroyed object; a global of its own.");
 
     // The start script makes `#list`, `list[i]` and `list[i] = v` of the first three.
-    Class<ListView>("HostList")
+    Class<ListView>(
+        "HostList",
+        "A live view of a list that the host keeps, counted from 1: `#list`, `list[i]` (nil outside it), "
+        "`list[i] = v` (an error outside it). It is userdata: `ipairs` and `pairs` take only plain tables, so walk "
+        "`list:ToTable()` or count to `#list`.")
         .Method("__len", &ListView::Count)
         .Method("__get", &ListView::Get, {"index"})
         .Method("__set", &ListView::Set, {"index", "value"})
-        .Method("Add", &ListView::Add, {"value"})
-        .Method("Clear", &ListView::Clear)
+        .Method("Add", &ListView::Add, {"value"}, "Appends `value`, checked as the list's element type.")
+        .Method("Clear", &ListView::Clear, {}, "Empties the list.")
         // A plain table, holes and all: a list of Values would come back as a host list.
-        .Method("ToTable", [](const ListView& list) { return Value(list.ToTable()); });
+        .Method(
+            "ToTable", [](const ListView& list) { return Value(list.ToTable()); }, {},
+            "A plain array of the elements as they are now; it does not follow later changes.");
 }
 
-BoundClass& Binder::Declare(std::string_view fullName, const std::type_info* id) {
+BoundClass& Binder::Declare(std::string_view fullName, const std::type_info* id, Doc doc) {
     const size_t point = fullName.rfind('.');
     const std::string name(fullName.substr(point + 1));
     BoundClass& boundClass = classes_.try_emplace(name, BoundClass{.name = name, .folder = folder_}).first->second;
     if (point != std::string_view::npos) boundClass.space = fullName.substr(0, point);
     if (id && boundClass.id && *boundClass.id != *id) throw Error("two classes are bound as {}", name);
     if (id) boundClass.id = id;
+    if (doc.text && boundClass.doc) throw Error("{} is described twice", name);
+    if (doc.text) boundClass.doc = doc.text;
     return boundClass;
 }
 

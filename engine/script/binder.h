@@ -35,13 +35,18 @@ struct BoundClass {
     const EnumInfo* enumeration = nullptr;
     const std::type_info* id = nullptr;
     std::deque<BoundMember> members;
-    int metatable = 0;  ///< Its slot in the VM's registry.
+    int metatable = 0;          ///< Its slot in the VM's registry.
+    const char* doc = nullptr;  ///< What it is for, in the script reference.
 
     std::string FullName() const { return space.empty() ? name : space + '.' + name; }
     /// Takes `overload` over.
     void Add(BoundMember::Kind kind, const char* memberName, Overload* overload,
-             std::initializer_list<Named> names = {});
+             std::initializer_list<Named> names = {}, Doc doc = {});
 };
+
+/// A setter, and not the description that may stand in its place.
+template <class F>
+concept IsSetter = !std::is_convertible_v<F, Doc>;
 
 /// Adds members to one class, a line each. A name given twice makes overloads, of which the first that fits is called.
 ///
@@ -49,6 +54,9 @@ struct BoundClass {
 /// first. Of its parameters, `T&` must be a live object, while `T*`, `Handle<T>` and `Ref<T>` also take nil and a
 /// destroyed one; `std::optional` and a name with a fallback may be left out; all else is as `convert.h` reads it. A
 /// `std::tuple` result is several results. See also `VarArgs`, `ClassName` and `Yield`.
+///
+/// The last argument of each line says what the member does, for the script reference: each overload of a call, a
+/// field or property as a whole (given with its getter).
 template <class T>
 class ClassBinder {
 public:
@@ -58,67 +66,73 @@ public:
 
     /// `T(...)`, for a record.
     template <class... Parameters>
-    ClassBinder& Constructor(Names names = {}) {
-        return Factory([](Parameters... arguments) { return New<T>(std::forward<Parameters>(arguments)...); }, names);
+    ClassBinder& Constructor(Names names = {}, Doc doc = {}) {
+        return Factory([](Parameters... arguments) { return New<T>(std::forward<Parameters>(arguments)...); }, names,
+                       doc);
     }
     /// `T(...)`, made by `function`.
-    ClassBinder& Factory(auto function, Names names = {}) {
-        return Add(BoundMember::kConstructor, "new", function, names);
+    ClassBinder& Factory(auto function, Names names = {}, Doc doc = {}) {
+        return Add(BoundMember::kConstructor, "new", function, names, doc);
     }
 
     /// `object:name(...)`
-    ClassBinder& Method(const char* name, auto function, Names names = {}) {
-        return Add(BoundMember::kMethod, name, function, names);
+    ClassBinder& Method(const char* name, auto function, Names names = {}, Doc doc = {}) {
+        return Add(BoundMember::kMethod, name, function, names, doc);
     }
     /// `T.name(...)`
-    ClassBinder& Function(const char* name, auto function, Names names = {}) {
-        return Add(BoundMember::kFunction, name, function, names);
+    ClassBinder& Function(const char* name, auto function, Names names = {}, Doc doc = {}) {
+        return Add(BoundMember::kFunction, name, function, names, doc);
     }
 
     /// `object.name`, read and written. A vector is shown as a live list.
     template <class Class, class Type>
-    ClassBinder& Field(const char* name, Type Class::*field) {
+    ClassBinder& Field(const char* name, Type Class::*field, Doc doc = {}) {
         class_.Add(BoundMember::kSetter, name, new Access<Class, Type, true>(field));
-        return ReadOnlyField(name, field);
+        return ReadOnlyField(name, field, doc);
     }
     /// Also how an `Event` is bound.
     template <class Class, class Type>
-    ClassBinder& ReadOnlyField(const char* name, Type Class::*field) {
-        class_.Add(BoundMember::kGetter, name, new Access<Class, Type, false>(field));
+    ClassBinder& ReadOnlyField(const char* name, Type Class::*field, Doc doc = {}) {
+        class_.Add(BoundMember::kGetter, name, new Access<Class, Type, false>(field), {}, doc);
         return *this;
     }
-    ClassBinder& Property(const char* name, auto getter) { return Add(BoundMember::kGetter, name, getter); }
-    ClassBinder& Property(const char* name, auto getter, auto setter) {
-        return Property(name, getter).Add(BoundMember::kSetter, name, setter);
+    ClassBinder& Property(const char* name, auto getter, Doc doc = {}) {
+        return Add(BoundMember::kGetter, name, getter, {}, doc);
+    }
+    ClassBinder& Property(const char* name, auto getter, IsSetter auto setter, Doc doc = {}) {
+        return Property(name, getter, doc).Add(BoundMember::kSetter, name, setter);
     }
     /// `object.name` read as `field` (a vector as a live list), and written by `setter`.
     template <class Class, class Type>
-    requires(!std::is_function_v<Type>) ClassBinder& Property(const char* name, Type Class::*field, auto setter) {
-        return ReadOnlyField(name, field).Add(BoundMember::kSetter, name, setter);
+    requires(!std::is_function_v<Type>) ClassBinder& Property(const char* name, Type Class::*field,
+                                                              IsSetter auto setter, Doc doc = {}) {
+        return ReadOnlyField(name, field, doc).Add(BoundMember::kSetter, name, setter);
     }
 
     /// `T.name`, read and written.
     template <class Type>
-    ClassBinder& StaticField(const char* name, Type* field) {
+    ClassBinder& StaticField(const char* name, Type* field, Doc doc = {}) {
         class_.Add(BoundMember::kClassSetter, name, new detail::FieldAccess<void, Type, Type*, true>(field));
-        return ReadOnlyStaticField(name, field);
+        return ReadOnlyStaticField(name, field, doc);
     }
     template <class Type>
-    ClassBinder& ReadOnlyStaticField(const char* name, Type* field) {
-        class_.Add(BoundMember::kClassGetter, name, new detail::FieldAccess<void, Type, Type*, false>(field));
+    ClassBinder& ReadOnlyStaticField(const char* name, Type* field, Doc doc = {}) {
+        class_.Add(BoundMember::kClassGetter, name, new detail::FieldAccess<void, Type, Type*, false>(field), {}, doc);
         return *this;
     }
-    ClassBinder& StaticProperty(const char* name, auto getter) { return Add(BoundMember::kClassGetter, name, getter); }
-    ClassBinder& StaticProperty(const char* name, auto getter, auto setter) {
-        return StaticProperty(name, getter).Add(BoundMember::kClassSetter, name, setter);
+    ClassBinder& StaticProperty(const char* name, auto getter, Doc doc = {}) {
+        return Add(BoundMember::kClassGetter, name, getter, {}, doc);
+    }
+    ClassBinder& StaticProperty(const char* name, auto getter, IsSetter auto setter, Doc doc = {}) {
+        return StaticProperty(name, getter, doc).Add(BoundMember::kClassSetter, name, setter);
     }
 
 private:
     template <class Class, class Type, bool writes>
     using Access = detail::FieldAccess<std::remove_reference_t<detail::Self<T, Class>>, Type, Type Class::*, writes>;
 
-    ClassBinder& Add(BoundMember::Kind kind, const char* name, auto function, Names names = {}) {
-        class_.Add(kind, name, detail::MakeOverload<T>(function), names);
+    ClassBinder& Add(BoundMember::Kind kind, const char* name, auto function, Names names = {}, Doc doc = {}) {
+        class_.Add(kind, name, detail::MakeOverload<T>(function), names, doc);
         return *this;
     }
 
@@ -134,10 +148,11 @@ public:
     Binder();
     Binder(Binder&&) = default;
 
+    /// `doc` says what the class is for; it is given where the class is first declared.
     template <class T, class Base = Object>
-    ClassBinder<T> Class(std::string_view name) {
+    ClassBinder<T> Class(std::string_view name, Doc doc = {}) {
         static_assert(std::is_base_of_v<Base, T> && std::is_base_of_v<Object, Base>);
-        BoundClass& boundClass = Declare(name, &typeid(T));
+        BoundClass& boundClass = Declare(name, &typeid(T), doc);
         boundClass.type = &ObjectType::Of<T>();
         if (!std::is_same_v<T, Object> && (!boundClass.baseType || !std::is_same_v<Base, Object>)) {
             boundClass.baseType = &ObjectType::Of<Base>();
@@ -146,14 +161,19 @@ public:
     }
 
     /// A class with class-wide members only.
-    ClassBinder<void> Static(std::string_view name) { return ClassBinder<void>(Declare(name, nullptr)); }
+    ClassBinder<void> Static(std::string_view name, Doc doc = {}) {
+        return ClassBinder<void>(Declare(name, nullptr, doc));
+    }
 
     /// Its values as numbers, and `IntToEnum`.
     template <NamedEnum E>
-    void Enum(std::string_view name) {
-        BoundClass& boundClass = Declare(name, &typeid(E));
+    void Enum(std::string_view name, Doc doc = {}) {
+        BoundClass& boundClass = Declare(name, &typeid(E), doc);
         boundClass.enumeration = &DescribeEnum(E());
-        ClassBinder<void>(boundClass).Function("IntToEnum", [](E value) { return value; }, {"value"});
+        ClassBinder<void>(boundClass)
+            .Function(
+                "IntToEnum", [](E value) { return value; }, {"value"},
+                "`value` as a value of this enumeration, which is a number already; one that names none is an error.");
     }
 
     /// Where the classes declared from now on belong, below bindings/.
@@ -168,7 +188,7 @@ public:
     const BoundClass* Find(const std::type_info& id) const;
 
 private:
-    BoundClass& Declare(std::string_view fullName, const std::type_info* id);
+    BoundClass& Declare(std::string_view fullName, const std::type_info* id, Doc doc);
 
     std::string folder_ = "engine/script";
     std::map<std::string, BoundClass, std::less<>> classes_;

@@ -30,9 +30,19 @@ inline Named Unlimited(const char* name, Value fallback = {}) {
     return named;
 }
 
+/// What a bound class or member does, in a sentence or a few, for the script reference: units, index base, defaults,
+/// and when a callback runs and with what.
+struct Doc {
+    Doc() = default;
+    Doc(const char* description) : text(description) {}
+
+    const char* text = nullptr;
+};
+
 /// A type as the script reference writes it. A class stands as its C++ name, which the reference looks up.
 struct ScriptType {
-    enum class Form { Plain, Class, Optional, Array, Table, Function, Union, Several };
+    /// An `Event` has the types of what it passes as its parts.
+    enum class Form { Plain, Class, Optional, Array, Table, Function, Union, Several, Event };
 
     Form form;
     const char* name = nullptr;
@@ -59,6 +69,10 @@ template <class... Ts>
 constexpr ScriptType TypeOfTemplate(const std::variant<Ts...>*) {
     return {ScriptType::Form::Union, nullptr, nullptr, kTypesOf<Ts...>};
 }
+template <class... Args>
+constexpr ScriptType TypeOfTemplate(const Event<Args...>*) {
+    return {ScriptType::Form::Event, nullptr, nullptr, kTypesOf<Args...>};
+}
 template <class... Ts>
 constexpr ScriptType TypeOfTemplate(const std::tuple<Ts...>*) {
     return {ScriptType::Form::Several, nullptr, nullptr, kTypesOf<Ts...>};
@@ -79,7 +93,6 @@ constexpr const char* PlainTypeName() {
     if constexpr (std::is_same_v<T, Quat>) return "Quat";
     if constexpr (std::is_same_v<T, Color>) return "Color";
     if constexpr (std::is_same_v<T, Rect>) return "Rect";
-    if constexpr (std::is_base_of_v<EventBase, T>) return "Event";
     if constexpr (std::is_same_v<T, Routine>) return "HostRoutine";
     return nullptr;
 }
@@ -91,6 +104,8 @@ constexpr ScriptType TypeOf() {
         return {Class, "integer", &typeid(T)};
     } else if constexpr (PlainTypeName<T>() != nullptr) {
         return {Plain, PlainTypeName<T>()};
+    } else if constexpr (requires(const T* type) { TypeOfTemplate(type); }) {
+        return TypeOfTemplate(static_cast<const T*>(nullptr));
     } else if constexpr (std::is_polymorphic_v<T>) {
         return {Class, "userdata", &typeid(T)};
     } else if constexpr (std::is_pointer_v<T>) {
@@ -99,8 +114,6 @@ constexpr ScriptType TypeOf() {
         return {Optional, nullptr, nullptr, kTypesOf<typename T::Target>};
     } else if constexpr (kIsA<T, std::optional>) {
         return {Optional, nullptr, nullptr, kTypesOf<typename T::value_type>};
-    } else if constexpr (requires(const T* type) { TypeOfTemplate(type); }) {
-        return TypeOfTemplate(static_cast<const T*>(nullptr));
     } else if constexpr (MapLike<T>) {
         return {Table, nullptr, nullptr, kTypesOf<typename T::key_type, typename T::mapped_type>};
     } else if constexpr (kIsA<T, std::vector> || kIsArray<T>) {
@@ -132,6 +145,7 @@ public:
     uint64_t infiniteArguments = 0;  ///< Bit i: argument i, counted as the stack counts, may be infinite.
     uint64_t numberArguments = 0;    ///< Bit i: argument i is of a type that `Named::infinite` may mark.
     bool returnsHostList = false;    ///< Its result is a list that reaches scripts as a host list of its own.
+    const char* doc = nullptr;       ///< What it does, for the script reference; see `ClassBinder::Doc`.
 };
 
 namespace detail {
@@ -227,7 +241,10 @@ requires std::is_class_v<Lambda> Overload* MakeOverload(Lambda lambda) { return 
 template <class Owner, class T, class Pointer, bool writes>
 class FieldAccess final : public Overload {
 public:
-    explicit FieldAccess(Pointer field) : field_(field) { resultType = kTypeOf<T>; }
+    explicit FieldAccess(Pointer field) : field_(field) {
+        resultType = kTypeOf<T>;
+        returnsHostList = kIsA<T, std::vector>;  // as `Stack::PushField` shows it
+    }
 
     bool Fits(const Stack&) const override { return true; }
 

@@ -201,7 +201,17 @@ void Stack::PushObject(const Object* given) {
     if (lua_isnil(state_, -1)) {
         lua_pop(state_, 1);
         const BoundClass& boundClass = vm_.binder_.ClassOf(*object);
-        new (lua_newuserdata(state_, sizeof(Box))) Box{Box::kTag, object, &boundClass, boundClass.type};
+        // Making the userdata may run finalisers, which may push this object themselves: then theirs is the one.
+        void* memory = lua_newuserdata(state_, sizeof(Box));
+        lua_pushlightuserdata(state_, key);
+        lua_rawget(state_, -3);
+        if (!lua_isnil(state_, -1)) {
+            lua_replace(state_, -3);
+            lua_settop(state_, -2);
+            return;
+        }
+        lua_pop(state_, 1);
+        new (memory) Box{Box::kTag, object, &boundClass, boundClass.type};
         lua_rawgeti(state_, LUA_REGISTRYINDEX, boundClass.metatable);
         lua_setmetatable(state_, -2);
         lua_pushlightuserdata(state_, key);
@@ -220,9 +230,19 @@ void Stack::PushList(Object* owner, void* list, const ListAccess& access) {
     if (!known || !known->Shows(owner, access)) {
         lua_pop(state_, 1);
         PushObject(New<ListView>(owner, list, access).Get());
+        // A finaliser that ran meanwhile may have shown the same list.
         lua_pushlightuserdata(state_, list);
-        lua_pushvalue(state_, -2);
-        lua_rawset(state_, -4);
+        lua_rawget(state_, -3);
+        box = BoxAt(Top());
+        known = box ? dynamic_cast<ListView*>(box->object.Get()) : nullptr;
+        if (known && known->Shows(owner, access)) {
+            lua_replace(state_, -2);
+        } else {
+            lua_pop(state_, 1);
+            lua_pushlightuserdata(state_, list);
+            lua_pushvalue(state_, -2);
+            lua_rawset(state_, -4);
+        }
     }
     lua_replace(state_, -2);
 }
@@ -291,6 +311,12 @@ int Stack::PushValues(std::span<const Value> values) {
 
 int Stack::PushYield(Yield yield) {
     if (vm_.routineThread_ != state_) throw Error("only a function given to Routine.Start can wait");
+    // Checked before the wait is kept, since the yield is what fails: inside a comparator of `table.sort`, say.
+    if (!lua_isyieldable(state_))
+        throw Error("cannot wait in a function called from C: attempt to yield across C-call boundary");
+    if (const auto* run = std::get_if<Ref<RoutineRun>>(&yield.until); run && *run && RoutineRun::Running()) {
+        RoutineRun::Running()->CheckWaitFor(**run);
+    }
     vm_.yield_ = std::move(yield);
     return kYield;
 }

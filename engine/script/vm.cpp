@@ -39,8 +39,8 @@ std::string TopAsText(lua_State* state) {
     return text ? std::string(text, size) : "an error without a message";
 }
 
-int Print(lua_State* state) {
-    Log(LogLevel::Info, TopAsText(state));
+int PrintLine(lua_State* state) {
+    Print(TopAsText(state));
     return 0;
 }
 
@@ -126,7 +126,7 @@ void Vm::RunStartScript() {
     };
     load("engine/script/lua/start.lua", "=[host]");
     load("engine/script/lua/math_types.lua", "=[math]");
-    lua_pushcfunction(state_, Print);
+    lua_pushcfunction(state_, PrintLine);
     for (lua_CFunction function : {ReadScript, Stack::CollectBox}) {
         lua_pushlightuserdata(state_, this);
         lua_pushcclosure(state_, function, 1);
@@ -178,7 +178,11 @@ Values Vm::Call(int functionSlot, std::span<const Value> arguments) {
             results = stack.GetValues(kHandler + 1);
         }
     });
-    if (failure) throw Error("{}", *failure);
+    if (failure) {
+        // The handler appends the traceback to the error's text.
+        const size_t traceback = failure->rfind("\nstack traceback:");
+        throw ScriptFailure(failure->substr(0, traceback), *failure);
+    }
     return results;
 }
 

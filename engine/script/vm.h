@@ -10,6 +10,18 @@
 
 namespace engine {
 
+/// A script that failed: `what()` is its error with the traceback, `Message()` the error alone.
+class ScriptFailure final : public Error {
+public:
+    ScriptFailure(std::string message, const std::string& traceback)
+        : Error("{}", traceback), message_(std::move(message)) {}
+
+    const std::string& Message() const { return message_; }
+
+private:
+    std::string message_;
+};
+
 /// The Lua state, with its native modules and the bound classes. Made with `New`.
 class Vm final : public Object, public Service<Vm> {
 public:
@@ -28,7 +40,7 @@ public:
     /// References to it are dead at once. A script that is running goes on to its end; the state goes with the frame.
     void Close();
 
-    /// These return the script's results. They throw `Error` when it is missing or fails, with its traceback.
+    /// These return the script's results. They throw `ScriptFailure` when it is missing or fails.
     Values Run(const std::string& name);
     Values RunText(std::string_view source, const std::string& name);
 
@@ -70,7 +82,7 @@ private:
         int joinInteger, splitInteger, defineClass, classTable, lookup, run, runText, describeError;
     };
 
-    /// The one protected way into Lua. Throws `Error` with the traceback.
+    /// The one protected way into Lua. Throws `ScriptFailure`.
     Values Call(int functionSlot, std::span<const Value> arguments);
     void Protect(lua_State* state, void (*run)(void* context, lua_State* state), void* context);
     void OpenModules();

@@ -92,6 +92,11 @@ struct Dispatcher {
         try {
             overload = choose ? &Choose(state, stack, member) : target.first;
             if (const int results = overload->Call(stack); results != Stack::kYield) return results;
+        } catch (const ScriptFailure& error) {
+            // A script that the member ran failed: the caller hears what, and the log has where.
+            LogError("{}", error.what());
+            PushFailure(state, member, overload, stack.reading, error.Message().c_str());
+            stack.reading = -1;
         } catch (const std::exception& error) {
             PushFailure(state, member, overload, stack.reading, error.what());
             stack.reading = -1;

@@ -1,12 +1,32 @@
 #include "engine/text/glyph_atlas.h"
 
+#include <stb_rect_pack.h>
+
 namespace engine {
 namespace {
 
-constexpr int kGap = 1;        // Keeps filtering from reaching a neighbour.
-constexpr int kShelfStep = 8;  // Glyphs of nearly one height share a shelf.
+constexpr int kGap = 1;  // Keeps filtering from reaching a neighbour.
 
 }  // namespace
+
+/// The free space of a texture of `side` pixels a side, with what a smaller one held kept in its lower left corner.
+struct GlyphAtlas::Packer {
+    Packer(int side, int taken) : nodes(size_t(side)) {
+        stbrp_init_target(&context, side, side, nodes.data(), side);
+        if (taken == 0) return;
+        // The first rectangle of an empty target lies at its origin.
+        stbrp_rect old{.w = stbrp_coord(taken), .h = stbrp_coord(taken)};
+        stbrp_pack_rects(&context, &old, 1);
+    }
+
+    stbrp_context context;
+    std::vector<stbrp_node> nodes;
+};
+
+GlyphAtlas::GlyphAtlas(TextureFormat format, int side) : format_(format), side_(side) {}
+GlyphAtlas::~GlyphAtlas() = default;
+GlyphAtlas::GlyphAtlas(GlyphAtlas&&) noexcept = default;
+GlyphAtlas& GlyphAtlas::operator=(GlyphAtlas&&) noexcept = default;
 
 const GlyphAtlas::Entry* GlyphAtlas::Find(const Key& key) const {
     const auto found = entries_.find(key);
@@ -34,17 +54,17 @@ const GlyphAtlas::Entry* GlyphAtlas::Add(const Key& key, const Texture& sheet, R
     if (!corner) return nullptr;
 
     Texture& texture = GetTexture();
-    for (int y = 0; y < size.y; ++y) {
-        for (int x = 0; x < size.x; ++x) {
-            texture.SetPixel(corner->x + x, corner->y + y, sheet.GetPixel(from.x + x, from.y + y));
-        }
-    }
+    const Ref<Texture> converted = sheet.Format() == texture.Format() ? nullptr : sheet.Copy(texture.Format());
+    const Texture& source = converted ? *converted : sheet;
+    const ptrdiff_t stride = ptrdiff_t(source.Width()) * source.BytesPerPixel();
+    const uint8_t* bottomRow = source.Bytes().data() + from.y * stride + ptrdiff_t(from.x) * source.BytesPerPixel();
+    texture.Write(corner->x, corner->y, size.x, size.y, bottomRow, stride);
     return &(entries_[key] = {Rect::FromCorners(*corner, *corner + size)});
 }
 
 void GlyphAtlas::Clear() {
     texture_ = nullptr;
-    shelves_.clear();
+    packer_ = nullptr;
     entries_.clear();
 }
 
@@ -54,23 +74,21 @@ Texture& GlyphAtlas::GetTexture() {
 }
 
 std::optional<glm::ivec2> GlyphAtlas::Reserve(int width, int height) {
-    const int shelfHeight = (height + kGap + kShelfStep - 1) / kShelfStep * kShelfStep;
+    if (!packer_) packer_ = std::make_unique<Packer>(side_, 0);
     while (true) {
-        for (Shelf& shelf : shelves_) {
-            if (shelf.height != shelfHeight || shelf.used + width + kGap > side_) continue;
-            return glm::ivec2(std::exchange(shelf.used, shelf.used + width + kGap), shelf.y);
-        }
-        const int top = shelves_.empty() ? kGap : shelves_.back().y + shelves_.back().height;
-        if (top + shelfHeight <= side_ && width + 2 * kGap <= side_) {
-            shelves_.push_back({top, shelfHeight, kGap});
-            continue;
+        // Each glyph has a gap to its left and below it, inside its cell.
+        stbrp_rect cell{.w = stbrp_coord(width + kGap), .h = stbrp_coord(height + kGap)};
+        if (stbrp_pack_rects(&packer_->context, &cell, 1)) {
+            return glm::ivec2(cell.x + kGap, cell.y + kGap);
         }
         if (side_ >= kLargestSide) return std::nullopt;
 
+        const int old = side_;
         side_ = std::min(2 * side_, kLargestSide);
-        if (const Ref<Texture> old = std::exchange(texture_, nullptr)) {
-            GetTexture().Write(0, 0, old->Width(), old->Height(), old->Bytes().data(),
-                               ptrdiff_t(old->Width()) * old->BytesPerPixel());
+        packer_ = std::make_unique<Packer>(side_, old);
+        if (const Ref<Texture> full = std::exchange(texture_, nullptr)) {
+            GetTexture().Write(0, 0, full->Width(), full->Height(), full->Bytes().data(),
+                               ptrdiff_t(full->Width()) * full->BytesPerPixel());
         }
     }
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <map>
+#include <memory>
 #include <optional>
 #include <tuple>
 
@@ -24,7 +25,10 @@ public:
         Vec2 offset{0};  ///< From the pen to its lower left corner.
     };
 
-    GlyphAtlas(TextureFormat format, int side) : format_(format), side_(side) {}
+    GlyphAtlas(TextureFormat format, int side);
+    ~GlyphAtlas();
+    GlyphAtlas(GlyphAtlas&&) noexcept;
+    GlyphAtlas& operator=(GlyphAtlas&&) noexcept;
 
     const Entry* Find(const Key& key) const;
     /// These give null when the atlas is full at its largest.
@@ -39,16 +43,14 @@ public:
     int Count() const { return int(entries_.size()); }
 
 private:
-    struct Shelf {
-        int y, height, used;
-    };
+    struct Packer;
 
     std::optional<glm::ivec2> Reserve(int width, int height);
 
     TextureFormat format_;
     int side_;
     Ref<Texture> texture_;
-    std::vector<Shelf> shelves_;
+    std::unique_ptr<Packer> packer_;  ///< Where the free space is; made anew as the side grows.
     std::map<Key, Entry> entries_;
 };
 

@@ -1,5 +1,6 @@
 #include "src/net/net_work.h"
 
+#include "engine/device/application.h"
 #include "src/core/game_settings.h"
 #include "src/core/script_route.h"
 
@@ -7,10 +8,12 @@ namespace GameHost {
 
 ENGINE_COMPONENT(NetWork);
 
+size_t UnsentLimit() { return size_t(engine::Application::Get().Setting<int64_t>("unsentLimit", 4 << 20)); }
+
 void NetWork::Connect(const std::string& url, uint16_t port) {
     client_.reset();
     ShareResourceMode();
-    client_ = std::make_unique<Connection>(url, port, inbox_, reconnects_);
+    client_ = std::make_unique<Connection>(url, port, UnsentLimit(), inbox_, reconnects_);
 }
 
 void NetWork::Disconnect() {

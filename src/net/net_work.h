@@ -14,6 +14,9 @@ namespace GameHost {
 enum class E_NetState { Connetting, Open, Close };
 ENGINE_ENUM(E_NetState, Connetting, Open, Close)
 
+/// The setting "unsentLimit": bytes that a connection of the scripts may hold unsent before it is given up.
+size_t UnsentLimit();
+
 /// Event numbers for the scripts' own use.
 struct Protocal {
     static constexpr int Connect = 101, Exception = 102, Disconnect = 103;

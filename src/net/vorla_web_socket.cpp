@@ -4,6 +4,7 @@
 #include "engine/base/strings.h"
 #include "engine/base/threads/main_queue.h"
 #include "engine/http/http_client.h"
+#include "src/net/net_work.h"
 
 namespace GameHost {
 
@@ -13,7 +14,7 @@ void VorlaWebSocket::Open(const std::string& url) {
     const engine::Completion<std::string> receive = [self = engine::Handle<VorlaWebSocket>(this)](std::string text) {
         if (self) self->msgList.push_back(std::move(text));
     };
-    auto fresh = std::make_unique<WebSocketLink>(url, engine::HttpClient::Get().caFile, receive);
+    auto fresh = std::make_unique<WebSocketLink>(url, engine::HttpClient::Get().caFile, UnsentLimit(), receive);
     if (ws) ws->closesPolitely = true;
     ws = std::move(fresh);
     uri = url;

@@ -1,5 +1,7 @@
 #include "src/resources/version_data.h"
 
+#include <algorithm>
+
 #include "engine/base/files.h"
 
 namespace GameHost {
@@ -75,6 +77,16 @@ void BundleCatalog::SetVersionData(const std::string& strData) {
     *this = std::move(next);
     s_dicLanguageAtlas.clear();
     for (const AssetData_Language& entry : data.listAsset_Language) s_dicLanguageAtlas[entry.nType] = entry.listAtlas;
+}
+
+const AssetData* BundleCatalog::Listed(std::string_view name) const {
+    const VersionData& data = *m_VersionData;
+    for (const auto* list :
+         {&data.listAsset_Self_F, &data.listAsset_Self_B, &data.listAsset_Self_Net, &data.listAsset, &data.listScene}) {
+        const auto found = std::ranges::find(*list, name, &AssetData::p);
+        if (found != list->end()) return &*found;
+    }
+    return nullptr;
 }
 
 BundleGroup BundleCatalog::GroupOf(std::string_view bundle) const {

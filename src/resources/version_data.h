@@ -63,6 +63,9 @@ struct BundleCatalog {
     void SetVersionData(const std::string& strData);
     VersionData* GetVersionData() const { return m_VersionData.Get(); }
 
+    /// The manifest's entry for the file, in any list, or null.
+    const AssetData* Listed(std::string_view name) const;
+
     BundleGroup GroupOf(std::string_view bundle) const;
     /// The same, but for a bundle that is in two groups the general one counts last.
     const char* AssetFolderOf(std::string_view bundle) const;

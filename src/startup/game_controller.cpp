@@ -46,7 +46,16 @@ void GameController::Awake() {
     application.neverSleep = true;
     const bool onHandset =
         application.platform == Application::kPlatformAndroid || application.platform == Application::kPlatformIos;
-    if (onHandset && standaloneInputModule) standaloneInputModule->Destroy();
+    if (onHandset && standaloneInputModule) {
+        // A scene that names an object in this field gives its Transform, which goes only with its object: that must
+        // not cost the rest of the start, the log hook included.
+        if (standaloneInputModule.Get() == &standaloneInputModule->GetTransform()) {
+            engine::LogWarning("standaloneInputModule is the Transform of \"{}\", which is not destroyed on its own",
+                               standaloneInputModule->GetObject().Path());
+        } else {
+            standaloneInputModule->Destroy();
+        }
+    }
     if (engine::FileExists(WuzResourceController::DataPath() + "files.txt")) LoadUpdatePanel();
     if (GameSettings::DebugMode != E_DebugMode::Server_AB) logHook_.emplace(&MirrorError);
 }

@@ -64,8 +64,10 @@ bool LuaManager::CheckLuaFile(const std::string& fileName) const {
 }
 
 std::optional<Values> LuaManager::CallFunction(const std::string& funcName, const Values& args) {
-    const ScriptRef function = Lookup(funcName, true);
-    if (lua && !function) engine::LogWarning("there is no script function {}", funcName);
+    bool failed = false;
+    const ScriptRef function = Lookup(funcName, true, &failed);
+    // A lookup that failed has logged why.
+    if (lua && !function && !failed) engine::LogWarning("there is no script function {}", funcName);
     return function ? function->Call(args) : std::nullopt;
 }
 
@@ -84,9 +86,9 @@ void LuaManager::LuaGC() {
     if (lua) lua->CollectGarbage();
 }
 
-ScriptRef LuaManager::Lookup(const std::string& dottedName, bool function) const {
+ScriptRef LuaManager::Lookup(const std::string& dottedName, bool function, bool* failed) const {
     engine::Value found;
-    if (lua) engine::Guarded(dottedName, [&] { found = lua->Lookup(dottedName); });
+    if (lua && !engine::Guarded(dottedName, [&] { found = lua->Lookup(dottedName); }) && failed) *failed = true;
     const auto* script = found.If<ScriptRef>();
     return script && (function ? (*script)->IsFunction() : (*script)->IsTable()) ? *script : nullptr;
 }

@@ -40,7 +40,8 @@ private:
     void Awake() override;
     void OnDestroy() override;
 
-    engine::ScriptRef Lookup(const std::string& dottedName, bool function) const;
+    /// Null for another kind of value, and when the lookup could not run, which `failed` then tells.
+    engine::ScriptRef Lookup(const std::string& dottedName, bool function, bool* failed = nullptr) const;
 
     engine::Ref<engine::Vm> lua;
     engine::Handle<engine::ScriptLooper> loop;

@@ -34,7 +34,7 @@ TEST_F(CommandLine, TheExitStatusSaysHowItEnded) {
                  {"Looper.Add('update', function() print(Time.time) end)",
                   {"--frames", "3", "--step", "0.5"},
                   0,
-                  "\n1\n1.5\nlua"},
+                  "\n1\n1.5\ninfo: lua Close"},
                  {"Looper.Add('update', function() error('on') end)", {"--frames", "3"}, 0, "error: Main.lua:1: on"},
                  {"App.Quit(7)", {}, 7, "lua Close"},
                  {"LuaManager.Instance:Close() print('still running')", {"--frames", "3"}, 0, "still running"},
@@ -52,9 +52,30 @@ TEST_F(CommandLine, TheExitStatusSaysHowItEnded) {
     }
 }
 
+TEST_F(CommandLine, StandardOutputIsTheGames) {
+    const char* main = "print('a', nil) io.write('b\\n') print('')";
+    for (const char* level : {"info", "none"}) {
+        harness::Process host(Command(main, {"--frames", "2", "--log-level", level}));
+        EXPECT_EQ(host.ReadAll(), "a\tnil\nb\n\n") << level;
+        EXPECT_EQ(host.Wait(), 0);
+    }
+    const struct {
+        const char* level;
+        bool info, error;
+    } cases[] = {{"info", true, true}, {"warning", false, true}, {"error", false, true}, {"none", false, false}};
+    for (const auto& each : cases) {
+        const harness::Outcome outcome = Play("error('raised')", {"--frames", "2", "--log-level", each.level});
+        EXPECT_EQ(outcome.output.find("info: LuaManager Awake") != std::string::npos, each.info) << each.level;
+        EXPECT_EQ(
+            outcome.output.find("error: the scripts could not be started: Main.lua:1: raised") != std::string::npos,
+            each.error)
+            << each.level;
+    }
+}
+
 TEST_F(CommandLine, ASignalEndsItCleanly) {
     for (int signal : {SIGINT, SIGTERM}) {
-        harness::Process host(Command("print('ready')", {}));
+        harness::Process host(Command("print('ready')", {}), true);
         while (host.ReadLine() != "ready") {
         }
         host.Signal(signal);
@@ -84,6 +105,19 @@ TEST_F(CommandLine, SettingsSurviveAKillAndAreTheOwnersOnly) {
     harness::Write(data / "settings.sqlite", std::string(4096, 'x'));
     EXPECT_THAT(Play(read).output,
                 testing::AllOf(HasSubstr("settings.sqlite.damaged"), HasSubstr("0\t0\t0\t9\tfalse")));
+}
+
+TEST_F(CommandLine, AFullDiskDoesNotStopTheGame) {
+    harness::SmallFileSystem disk;
+    if (!disk.Refusal().empty()) GTEST_SKIP() << "no full disk can be made here: " << disk.Refusal();
+    disk.Fill();
+    std::vector<std::string> command =
+        Command("Settings.SetInt('a', 1) print('played', Settings.GetInt('a'))", {"--frames", "3"});
+    command[3] = disk.Path();
+    const harness::Outcome outcome = harness::RunProgram(command);
+    EXPECT_EQ(outcome.status, 0) << outcome.output;
+    EXPECT_THAT(outcome.output, HasSubstr("played\t1"));
+    EXPECT_EQ(outcome.output.find("kept in memory"), outcome.output.rfind("kept in memory")) << outcome.output;
 }
 
 TEST_F(CommandLine, FolderRootsFollowThePlatform) {

@@ -20,9 +20,9 @@ TEST(Reproducible, TheGamePrintsTheRecordedResults) {
         harness::RunProgram({"protoc", "--proto_path=" + fixture, "-o", game / "values.pb", "values.proto"});
     ASSERT_EQ(compiled.status, 0) << compiled.output;
 
-    const harness::Outcome played =
-        harness::RunProgram({"env", "DESCRIPTORS=" + game / "values.pb", harness::ProgramPath("mirelake"), game.Path(),
-                             "--data", data.Path(), "--mode", "0", "--headless", "--frames", "3000", "--step", "0.02"});
+    const harness::Outcome played = harness::RunProgram(
+        {"env", "DESCRIPTORS=" + game / "values.pb", harness::ProgramPath("mirelake"), game.Path(), "--data",
+         data.Path(), "--mode", "0", "--headless", "--frames", "1000000", "--step", "0.02"});
     EXPECT_EQ(played.status, 0);
     EXPECT_THAT(played.output, testing::Not(testing::HasSubstr("error: "))) << played.output;
     std::string results;

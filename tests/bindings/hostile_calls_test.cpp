@@ -49,8 +49,13 @@ ScriptRef FunctionIn(const Value& value) { return std::get<ScriptRef>(value.Data
 bool IsTheHosts(const BoundClass& boundClass) { return !boundClass.folder.empty(); }
 
 Value Describe(const Binder& binder, const ScriptType& type) {
-    static const char* const forms[] = {"Plain", "Class", "Optional", "Array", "Table", "Function", "Union", "Several"};
-    const BoundClass* boundClass = type.id ? binder.Find(*type.id) : nullptr;
+    static const char* const forms[] = {"Plain",    "Class", "Optional", "Array", "Table",
+                                        "Function", "Union", "Several",  "Event"};
+    static_assert(std::size(forms) == size_t(ScriptType::Form::Event) + 1);
+    // An event of any arguments is an object of the bound class `Event`.
+    const BoundClass* boundClass = type.form == ScriptType::Form::Event ? binder.Find("Event")
+                                   : type.id                            ? binder.Find(*type.id)
+                                                                        : nullptr;
     Values parts;
     for (const ScriptType* part : type.parts) parts.push_back(Describe(binder, *part));
     return Value::Map{{"form", forms[int(type.form)]},

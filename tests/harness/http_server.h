@@ -22,8 +22,9 @@ public:
         int status = 200;
         std::string body = {};
         std::map<std::string, std::string> headers = {};
-        /// "reset": no answer. "cut": half the body. "unsized": no content length. Until `Release`, "hold" sends
-        /// nothing and "stall" half the body.
+        /// "reset": no answer. "cut": half the body. "unsized": no content length. "drip": two bytes a second. "close":
+        /// hangs up when the next request on its connection comes, though the answer did not say it would. Until
+        /// `Release`, "hold" sends nothing and "stall" half the body.
         std::string fault = {};
 
         void Describe(engine::Fields& fields);

@@ -7,6 +7,7 @@ import http.server
 import json
 import os
 import pathlib
+import shutil
 import socket
 import ssl
 import struct
@@ -52,9 +53,12 @@ class Handler(http.server.BaseHTTPRequestHandler):
             reply = next_reply(path)
 
         file = folder / "files" / path.lstrip("/")
+        if reply is None and file.is_file():
+            self.send_file(file)
+            return
         if reply is None:
-            reply = {"status": 200 if file.is_file() else 404, "headers": {}, "fault": ""}
-            body = file.read_bytes() if file.is_file() else b"not found"
+            reply = {"status": 404, "headers": {}, "fault": ""}
+            body = b"not found"
         else:
             body = base64.b64decode(reply["body"])
 
@@ -72,8 +76,13 @@ class Handler(http.server.BaseHTTPRequestHandler):
         if fault != "unsized":
             self.send_header("Content-Length", len(body))
         self.end_headers()
-        self.close_connection = fault in ("cut", "unsized")
+        self.close_connection = fault in ("cut", "unsized", "close")
         if self.command == "HEAD":
+            return
+        if fault == "drip":
+            for i in range(len(body)):
+                self.wfile.write(body[i:i + 1])
+                time.sleep(0.5)
             return
         half = len(body) // 2
         self.wfile.write(memoryview(body)[:half])
@@ -81,6 +90,17 @@ class Handler(http.server.BaseHTTPRequestHandler):
             self.wait_for_release()
         if fault != "cut":
             self.wfile.write(memoryview(body)[half:])
+        if fault == "close":  # Long enough for the next request on this connection to be under way.
+            time.sleep(0.02)
+
+    def send_file(self, file):
+        """In pieces, so that large files take no memory here."""
+        with open(file, "rb") as content:
+            self.send_response(200)
+            self.send_header("Content-Length", os.fstat(content.fileno()).st_size)
+            self.end_headers()
+            if self.command != "HEAD":
+                shutil.copyfileobj(content, self.wfile, 1 << 20)
 
     def wait_for_release(self):
         while not (folder / "released").exists():

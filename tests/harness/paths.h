@@ -25,6 +25,28 @@ private:
     std::string path_;
 };
 
+/// A small file system in memory, mounted on a folder of its own while this lasts. Mounting takes a privilege that a
+/// test may not have: then `Refusal` says why, and there is no folder.
+class SmallFileSystem {
+public:
+    SmallFileSystem();
+    ~SmallFileSystem();
+    SmallFileSystem(const SmallFileSystem&) = delete;
+    SmallFileSystem& operator=(const SmallFileSystem&) = delete;
+
+    const std::string& Refusal() const { return refusal_; }
+    const std::string& Path() const { return folder_.Path(); }
+    std::string operator/(const std::string& name) const { return folder_ / name; }
+
+    /// Takes every free byte, with a file that `Free` removes.
+    void Fill();
+    void Free();
+
+private:
+    TemporaryFolder folder_;
+    std::string refusal_;
+};
+
 /// Makes the file's folders too.
 void Write(const std::string& path, const std::string& content);
 

@@ -25,7 +25,9 @@ end
 
 function layer.describeError(message)
     local printable, text = pcall(tostring, message)
-    return traceback(printable and type(text) == "string" and text or "an error without a message", 2)
+    -- Not a tail call, which would leave this function's level to the failing one, and the trace without it.
+    local described = traceback(printable and type(text) == "string" and text or "an error without a message", 2)
+    return described
 end
 
 function layer.lookup(dottedName)
@@ -78,6 +80,7 @@ package.loaders = {
 -- Classes ------------------------------------------------------------------------------------------------------------
 
 local classes, inheritable = {}, {}
+local isNull -- HostObject's, which scripts know as the global IsNull
 
 local function unknown(className, key) return format("%s has no member %s", className, tostring(key)) end
 
@@ -109,7 +112,7 @@ local function objectMetatable(name, methods, getters, setters)
         end,
         __len = methods.__len,
         __tostring = function(object)
-            if IsNull(object) then return name .. " (destroyed)" end
+            if isNull(object) then return name .. " (destroyed)" end
             return getters.name and format("%s (%s)", name, getters.name(object)) or format("%s: %p", name, object)
         end,
         __gc = collectBox,
@@ -145,7 +148,10 @@ function layer.defineClass(name, space, baseName, methods, getters, setters, fun
     inheritable[name] = members
 
     -- Taken out of the root class before any other inherits it.
-    if name == "HostObject" then IsNull, functions.IsNull = functions.IsNull, nil end
+    if name == "HostObject" then
+        isNull, functions.IsNull = functions.IsNull, nil
+        rawset(globals, "IsNull", isNull)
+    end
 
     local class = { __name = name }
     for key, member in next, functions do class[key] = member end

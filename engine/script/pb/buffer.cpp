@@ -82,7 +82,8 @@ uint64_t TypedInteger(lua_State* lua, int index, char format) {
 
 double TypedNumber(lua_State* lua, int index, char format) {
     if (!lua_isnumber(lua, index)) {
-        BadArgument(lua, index, "number expected for type '%s', got %s", TypeName(format), luaL_typename(lua, index));
+        BadArgument(lua, index, "number/'#number' expected for type '%s', got %s", TypeName(format),
+                    luaL_typename(lua, index));
     }
     return lua_tonumber(lua, index);
 }
@@ -126,8 +127,27 @@ bool PackValue(lua_State* lua, std::string& out, char format, int index) {
     return true;
 }
 
-/// Appends the values from `first` on to `out`, as the format at `formatIndex` says.
-void PackValues(lua_State* lua, std::string& out, int formatIndex, int first) {
+/// Raises the error that format character `format` gives when the call has no value for it, as the argument checks
+/// give it for an absent argument. Returns for those that need no value, and for those that are no value characters.
+void CheckPresent(lua_State* lua, char format, int index) {
+    switch (format) {
+        case 'v':
+        case 'd':
+        case 'q':
+        case '#': BadArgument(lua, index, "number/string expected, got no value");
+        case 'c': BadArgument(lua, index, "string/buffer/slice expected, got no value");
+        case 's':
+        case 't': BadArgument(lua, index, "string expected for type '%s', got no value", TypeName(format));
+        default:
+            if (std::string_view("fFijuxyIJUXY").find(format) != std::string_view::npos) {
+                BadArgument(lua, index, "number/'#number' expected for type '%s', got no value", TypeName(format));
+            }
+    }
+}
+
+/// Appends the values from `first` up to `last` to `out`, as the format at `formatIndex` says. Bad format characters
+/// are errors of argument 1, the format of `buffer.pack` and the buffer of `b:pack`.
+void PackValues(lua_State* lua, std::string& out, int formatIndex, int first, int last) {
     size_t length = 0;
     const char* format = luaL_checklstring(lua, formatIndex, &length);
     size_t opened[kMaxNesting];
@@ -141,6 +161,7 @@ void PackValues(lua_State* lua, std::string& out, int formatIndex, int first) {
             if (depth == 0) luaL_error(lua, "unexpected ')' in format");
             wire::PrefixLength(out, opened[--depth]);
         } else if (*at == '#') {
+            if (index > last) CheckPresent(lua, '#', index);
             const uint64_t offset = CheckInteger(lua, index++);
             if (offset > out.size()) luaL_error(lua, "encode bytes failed");
             const size_t before = out.size();
@@ -148,8 +169,9 @@ void PackValues(lua_State* lua, std::string& out, int formatIndex, int first) {
             // Records opened after the offset have moved by the length put in front of them.
             for (int level = 0; level < depth; ++level)
                 opened[level] += opened[level] > offset ? out.size() - before : 0;
-        } else if (!PackValue(lua, out, *at, index++)) {
-            BadArgument(lua, formatIndex, "invalid formater: '%c'", *at);
+        } else {
+            if (index > last) CheckPresent(lua, *at, index);
+            if (!PackValue(lua, out, *at, index++)) BadArgument(lua, 1, "invalid formater: '%c'", *at);
         }
     }
     if (depth > 0) luaL_error(lua, "unmatch '(' in format");
@@ -198,7 +220,7 @@ int ToString(lua_State* lua) {
 /// stack above every value that the format asks for, missing ones as nil, so that none is read in its place.
 int Pack(lua_State* lua) {
     if (std::string* buffer = TestBuffer(lua, 1)) {
-        PackValues(lua, *buffer, 2, 3);
+        PackValues(lua, *buffer, 2, 3, lua_gettop(lua));
         lua_settop(lua, 1);
         return 1;
     }
@@ -206,12 +228,13 @@ int Pack(lua_State* lua) {
     const char* format = luaL_checklstring(lua, 1, &length);
     const auto values =
         int(length - size_t(std::count(format, format + length, '(') + std::count(format, format + length, ')')));
-    if (lua_gettop(lua) < 1 + values) {
+    const int last = lua_gettop(lua);
+    if (last < 1 + values) {
         luaL_checkstack(lua, 1 + values - lua_gettop(lua) + 1, "too many values in format");
         lua_settop(lua, 1 + values);
     }
     std::string& out = PushBuffer(lua);
-    PackValues(lua, out, 1, 2);
+    PackValues(lua, out, 1, 2, last);
     lua_pushlstring(lua, out.data(), out.size());
     Free(out);
     return 1;

@@ -22,8 +22,25 @@ struct ScriptError {
     std::string message;
 };
 
-/// Messages nest no deeper than this, in either direction; a table that holds itself would otherwise never end.
+/// Messages nest no deeper than this, in either direction; a table that holds itself would otherwise never end. A call
+/// that a hook or metamethod makes inside another counts on from the depth where it was made, as all of them take
+/// the same C stack.
 inline constexpr int kMaxDepth = 100;
+
+/// The depth that a call made now starts at: 0 when none runs on this thread.
+inline thread_local int tCallDepth = 0;
+
+/// While it lives, calls made from within start below the message at `depth`.
+class Nesting {
+public:
+    explicit Nesting(int depth) : saved_(tCallDepth) { tCallDepth = depth + 1; }
+    ~Nesting() { tCallDepth = saved_; }
+    Nesting(const Nesting&) = delete;
+    Nesting& operator=(const Nesting&) = delete;
+
+private:
+    int saved_;
+};
 
 /// What one call of `pb` works with. The Lua table of the state's environment is pushed by `Open`, with the hook
 /// tables and the `*array`/`*map` metatables that the call may need.

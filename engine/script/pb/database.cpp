@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstring>
 
 #include "engine/script/pb/wire.h"
 
@@ -20,33 +21,60 @@ const char* KindName(Kind kind) {
     return names[size_t(kind) < std::size(names) ? size_t(kind) : 0];
 }
 
-uint32_t WireOf(Kind kind) {
-    switch (kind) {
-        case Kind::Double:
-        case Kind::Fixed64:
-        case Kind::Sfixed64: return wire::k64Bit;
-        case Kind::Float:
-        case Kind::Fixed32:
-        case Kind::Sfixed32: return wire::k32Bit;
-        case Kind::String:
-        case Kind::Bytes:
-        case Kind::Message: return wire::kBytes;
-        case Kind::Group:
-        case Kind::Unknown: return kNoWireType;
-        default: return wire::kVarint;
+/// A quick hash of a field name: names are short, and each lookup of an encoded key takes one.
+uint64_t Type::NameHash(std::string_view name) {
+    constexpr uint64_t kMultiplier = 0x9E3779B97F4A7C15;
+    uint64_t hash = name.size() * kMultiplier;
+    const char* at = name.data();
+    size_t left = name.size();
+    for (; left >= 8; at += 8, left -= 8) {
+        uint64_t word;
+        std::memcpy(&word, at, 8);
+        hash = (hash ^ word) * kMultiplier;
+        hash ^= hash >> 32;
+    }
+    if (left > 0) {
+        // The last bytes, as two words of four that may overlap, or one to three bytes.
+        uint64_t word;
+        if (left >= 4) {
+            uint32_t low, high;
+            std::memcpy(&low, at, 4);
+            std::memcpy(&high, at + left - 4, 4);
+            word = uint64_t(high) << 32 | low;
+        } else {
+            word = uint64_t(uint8_t(at[0])) << 16 | uint64_t(uint8_t(at[left / 2])) << 8 | uint8_t(at[left - 1]);
+        }
+        hash = (hash ^ word) * kMultiplier;
+    }
+    return hash ^ hash >> 29;
+}
+
+const Field* Type::FindByName(std::string_view key) const {
+    if (names_.empty()) return nullptr;
+    const size_t mask = names_.size() - 1;
+    for (size_t slot = NameHash(key) & mask;; slot = (slot + 1) & mask) {
+        const Field* field = names_[slot];
+        if (!field) return nullptr;
+        if (SameName(field->name, key)) return field;
     }
 }
 
-Kind Field::EffectiveKind() const {
-    if (kind != Kind::Unknown || !type) return kind;
-    return type->isEnum ? Kind::Enum : Kind::Message;
+void Type::EnterName(Field* field) {
+    // At most half full, so that a search soon meets an empty slot. `fields` holds the new one already.
+    if (2 * fields.size() > names_.size()) {
+        size_t size = 16;
+        while (size < 4 * fields.size()) size *= 2;
+        names_.assign(size, nullptr);
+        for (Field* each : fields) PlaceName(each);
+    }
+    PlaceName(field);
 }
 
-bool Field::IsMap() const { return repeated && type && type->isMap && EffectiveKind() == Kind::Message; }
-
-const Field* Type::FindByName(std::string_view key) const {
-    const auto found = byName_.find(key);
-    return found == byName_.end() ? nullptr : found->second;
+void Type::PlaceName(Field* field) {
+    const size_t mask = names_.size() - 1;
+    size_t slot = NameHash(field->name) & mask;
+    while (names_[slot] && names_[slot]->name != field->name) slot = (slot + 1) & mask;
+    names_[slot] = field;
 }
 
 const Field* Type::FindByNumber(int64_t number) const {
@@ -121,7 +149,7 @@ void Database::RemoveField(Type& type, const Field& field) {
 }
 
 void Database::Index(Type& type) {
-    type.byName_.clear();
+    type.names_.clear();
     type.byNumber_.clear();
     type.dense_.clear();
     for (size_t i = 0; i < type.fields.size(); ++i) {
@@ -135,7 +163,7 @@ void Database::Index(Type& type) {
 
 void Database::Enter(Type& type, Field& field) {
     // A later enum value of the same number (an alias) is the one that decoding gives.
-    type.byName_[field.name] = &field;
+    type.EnterName(&field);
     if (field.number >= 0 && field.number < kDenseNumbers) {
         if (type.dense_.size() <= size_t(field.number)) type.dense_.resize(size_t(field.number) + 1);
         type.dense_[size_t(field.number)] = &field;

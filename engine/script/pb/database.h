@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <cstring>
 #include <deque>
 #include <memory>
 #include <optional>
@@ -12,6 +13,9 @@
 namespace engine::pb {
 
 /// A field's kind: the type numbers of descriptor.proto, and `Unknown` for a field loaded without one.
+/// The wire type of a kind that cannot be written: a group, which is not supported, or no kind at all.
+inline constexpr uint32_t kNoWireType = 6;
+
 enum class Kind : uint8_t {
     Unknown = 0,
     Double = 1,
@@ -34,13 +38,59 @@ enum class Kind : uint8_t {
     Sint64,
 };
 
-/// The wire type of a kind that cannot be written: a group, which is not supported, or no kind at all.
-inline constexpr uint32_t kNoWireType = 6;
-
 /// "double" to "sint64", "group", "message", "enum"; "<unknown>" for `Unknown`.
 const char* KindName(Kind kind);
+
 /// The wire type that a value of that kind is written with.
-uint32_t WireOf(Kind kind);
+constexpr uint32_t WireOf(Kind kind) {
+    switch (kind) {
+        case Kind::Double:
+        case Kind::Fixed64:
+        case Kind::Sfixed64: return 1;  // 64-bit
+        case Kind::Float:
+        case Kind::Fixed32:
+        case Kind::Sfixed32: return 5;  // 32-bit
+        case Kind::String:
+        case Kind::Bytes:
+        case Kind::Message: return 2;  // length-prefixed
+        case Kind::Group:
+        case Kind::Unknown: return kNoWireType;
+        default: return 0;  // varint
+    }
+}
+
+namespace detail {
+
+template <class Word>
+Word Load(const char* at) {
+    Word word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+}  // namespace detail
+
+/// Whether two names are equal; most are short enough for two words of each, which may overlap.
+inline bool SameName(std::string_view a, std::string_view b) {
+    const size_t size = a.size();
+    if (size != b.size()) return false;
+    const char *x = a.data(), *y = b.data();
+    if (size >= 8 && size <= 16) {
+        return detail::Load<uint64_t>(x) == detail::Load<uint64_t>(y) &&
+               detail::Load<uint64_t>(x + size - 8) == detail::Load<uint64_t>(y + size - 8);
+    }
+    if (size >= 4 && size < 8) {
+        return detail::Load<uint32_t>(x) == detail::Load<uint32_t>(y) &&
+               detail::Load<uint32_t>(x + size - 4) == detail::Load<uint32_t>(y + size - 4);
+    }
+    if (size < 4) {
+        for (size_t i = 0; i < size; ++i) {
+            if (x[i] != y[i]) return false;
+        }
+        return true;
+    }
+    return std::memcmp(x, y, size) == 0;
+}
 
 struct Type;
 
@@ -93,15 +143,24 @@ struct Type {
 private:
     friend class Database;
 
-    struct Hash {
-        using is_transparent = void;
-        size_t operator()(std::string_view text) const { return std::hash<std::string_view>()(text); }
-    };
-    std::unordered_map<std::string, Field*, Hash, std::equal_to<>> byName_;
+    static uint64_t NameHash(std::string_view name);
+    /// Adds a field to `names_`, or puts it in the place of the one of the same name.
+    void EnterName(Field* field);
+    void PlaceName(Field* field);
+
+    /// The fields by name, in open addressing: a power of two of slots, at most half of them used.
+    std::vector<Field*> names_;
     /// Numbers below `dense_.size()` are found by index.
     std::vector<Field*> dense_;
     std::unordered_map<int64_t, Field*> byNumber_;
 };
+
+inline Kind Field::EffectiveKind() const {
+    if (kind != Kind::Unknown || !type) return kind;
+    return type->isEnum ? Kind::Enum : Kind::Message;
+}
+
+inline bool Field::IsMap() const { return repeated && type && type->isMap && EffectiveKind() == Kind::Message; }
 
 /// The types that one state has loaded. Types and fields are kept until the database itself goes, so that what a
 /// running encode holds stays valid whatever a hook clears.

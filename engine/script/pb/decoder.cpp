@@ -25,6 +25,11 @@ DefaultMode ModeFor(const Options& options, const Type& type) {
     return type.proto3 ? DefaultMode::Values : DefaultMode::None;
 }
 
+/// The error for a message, starting at the reader's cursor, that nests too deep.
+[[noreturn]] void Deep(const Reader& reader) {
+    throw ScriptError{0, fmt::format("message nested too deep at offset {}", reader.Offset())};
+}
+
 bool IsScalarWire(uint32_t wire) { return wire == kVarint || wire == k64Bit || wire == k32Bit; }
 
 class Decoder {
@@ -33,7 +38,14 @@ public:
 
     /// Pushes a new table of `type` with the message that `reader` holds, after its hook.
     void Message(const Type& type, Reader reader, int depth) {
-        Enter(depth, reader);
+        if (depth > kMaxDepth) Deep(reader);
+        Build(type, reader, depth);
+    }
+
+    /// As `Message`, without the limit.
+    void Build(const Type& type, Reader reader, int depth) {
+        if (!lua_checkstack(lua_, 8)) Deep(reader);
+        const Nesting nesting(depth);
         lua_createtable(lua_, 0, int(type.fields.size()));
         const int table = lua_gettop(lua_);
         const uint64_t seen = Fill(type, reader, table, true, depth);
@@ -52,11 +64,11 @@ public:
         for (uint32_t tag; reader.ReadVarint32(tag);) {
             const Field* field = type.FindByNumber(TagNumber(tag));
             if (!field) {
-                reader.SkipValue(tag);
+                if (!Skip(reader, tag)) break;
                 continue;
             }
             if (field->type && !field->type->live) {
-                reader.SkipValue(tag);
+                if (!Skip(reader, tag)) break;
                 if (!fresh) {
                     PushName(lua_, field->name);
                     lua_pushnil(lua_);
@@ -124,7 +136,10 @@ public:
             } else if (field->EffectiveKind() == Kind::Message) {
                 if (!options_.decodeDefaultMessage || Building(*field->type)) continue;
                 PushName(lua_, field->name);
-                Default(*field->type, depth + 1);
+                if (!Default(*field->type, depth + 1)) {
+                    lua_pop(lua_, 1);
+                    continue;
+                }
             } else {
                 if (mode != DefaultMode::Values) continue;
                 PushName(lua_, field->name);
@@ -141,11 +156,15 @@ public:
         }
     }
 
-    /// Pushes a new table of `type` as if decoded from no bytes.
-    void Default(const Type& type, int depth) {
+    /// Pushes a new table of `type` as if decoded from no bytes, and returns true. The tables of a message nested as
+    /// deep as the bytes may nest get theirs too; a chain of default messages stops where it passes the limit again,
+    /// and false is returned there.
+    bool Default(const Type& type, int depth) {
+        if (depth > 2 * kMaxDepth) return false;
         building_.push_back(&type);
-        Message(type, Reader(), depth);
+        Build(type, Reader(), depth);
         building_.pop_back();
+        return true;
     }
 
     /// Pushes one value of the field, read from `reader`, whose wire type has been checked; a sub-message is read
@@ -166,12 +185,15 @@ public:
                 bits = low;
                 break;
             }
-            default: {
+            case kBytes: {
                 const Reader payload = Payload(reader);
                 if (kind == Kind::Message) return Message(*field.type, payload, depth + 1);
                 lua_pushlstring(lua_, payload.at, payload.Left());
                 return;
             }
+            default:
+                // A group, or a field that was loaded without a type, met by a tag of its own impossible wire type.
+                throw ScriptError{0, fmt::format("unknown type {} ({})", KindName(kind), int(kind))};
         }
         switch (kind) {
             case Kind::Double: lua_pushnumber(lua_, std::bit_cast<double>(bits)); break;
@@ -227,8 +249,10 @@ public:
         lua_rawset(lua_, context_.defaults);
     }
 
-    /// Pushes a value for each field, in ascending number, and returns their count.
-    int Unpack(const Type& type, Reader reader) {
+    /// Pushes a value for each field, in ascending number, and returns their count; `depth` is the message's.
+    int Unpack(const Type& type, Reader reader, int depth) {
+        if (depth > kMaxDepth) Deep(reader);
+        const Nesting nesting(depth);
         const std::vector<Field*> fields = type.sorted;
         if (!lua_checkstack(lua_, int(fields.size()) + 8)) throw ScriptError{0, "too many fields to unpack"};
         const int base = lua_gettop(lua_);
@@ -239,7 +263,7 @@ public:
             const Field* field = type.FindByNumber(TagNumber(tag));
             const auto at = std::find(fields.begin(), fields.end(), field);
             if (!field || at == fields.end() || (field->type && !field->type->live)) {
-                reader.SkipValue(tag);
+                if (!Skip(reader, tag)) break;
                 last = nullptr;
                 continue;
             }
@@ -250,7 +274,7 @@ public:
             const bool packed = field->repeated && wire == kBytes && !isMap && IsScalarWire(natural);
             if (wire != natural && !packed) Mismatch(*field, kind, natural, wire, reader);
             if (!field->repeated) {
-                Value(*field, kind, reader, 0);
+                Value(*field, kind, reader, depth);
                 lua_replace(lua_, slot);
                 last = field;
                 continue;
@@ -263,15 +287,15 @@ public:
                 last = field;
             }
             if (isMap) {
-                Entry(*field, reader, slot, 0);
+                Entry(*field, reader, slot, depth);
             } else if (packed) {
                 Reader values = Payload(reader);
                 while (!values.AtEnd()) {
-                    Value(*field, kind, values, 0);
+                    Value(*field, kind, values, depth);
                     lua_rawseti(lua_, slot, ++count);
                 }
             } else {
-                Value(*field, kind, reader, 0);
+                Value(*field, kind, reader, depth);
                 lua_rawseti(lua_, slot, ++count);
             }
         }
@@ -283,7 +307,7 @@ public:
             if (!lua_isnil(lua_, slot) || (field.type && !field.type->live)) continue;
             // Absent fields get the default of one value, even a repeated one: a map its entry's.
             if (field.EffectiveKind() == Kind::Message && field.type) {
-                Default(*field.type, 1);
+                if (!Default(*field.type, depth + 1)) continue;
             } else if (!PushFieldDefault(context_, type, field)) {
                 continue;
             }
@@ -293,10 +317,13 @@ public:
     }
 
 private:
-    void Enter(int depth, const Reader& reader) {
-        if (depth > kMaxDepth || !lua_checkstack(lua_, 8)) {
-            throw ScriptError{0, fmt::format("message nested too deep at offset {}", reader.Offset())};
-        }
+    /// Steps over the value of a field that is not read. A value that cannot be stepped over (it runs past the end, or
+    /// is a group without its end) ends the message, for what follows its tag is its own bytes and not fields; false
+    /// then. A tag of a wire type that has no value ends nothing but itself.
+    static bool Skip(Reader& reader, uint32_t tag) {
+        if (reader.SkipValue(tag)) return true;
+        const uint32_t wire = TagType(tag);
+        return wire == kGroupEnd || wire > k32Bit;
     }
 
     bool Present(int table, const Field& field) {
@@ -359,6 +386,8 @@ private:
         for (uint32_t tag; entry.ReadVarint32(tag);) {
             const Field* part = TagNumber(tag) == 1 ? key : TagNumber(tag) == 2 ? value : nullptr;
             if (!part || (part->type && !part->type->live)) {
+                // Here one that cannot be stepped over is stepped over just after its tag, as lua-protobuf reads
+                // entries.
                 entry.SkipValue(tag);
                 continue;
             }
@@ -388,11 +417,7 @@ private:
             case Kind::Bytes: lua_pushliteral(lua_, ""); break;
             case Kind::Bool: lua_pushboolean(lua_, false); break;
             case Kind::Message:
-                if (field.type) {
-                    Default(*field.type, depth + 1);
-                } else {
-                    lua_pushnil(lua_);
-                }
+                if (!field.type || !Default(*field.type, depth + 1)) lua_pushnil(lua_);
                 break;
             case Kind::Enum: {
                 const Field* zero = options_.enumAsName && field.type ? field.type->FindByNumber(0) : nullptr;
@@ -465,8 +490,11 @@ bool ParseNumber(const std::string& text, Number& number) {
 
 void DecodeMessage(Context& context, const Type& type, std::string_view bytes, int into) {
     Decoder decoder(context);
-    if (!into) return decoder.Message(type, Reader(bytes), 0);
-    decoder.Fill(type, Reader(bytes), into, false, 0);
+    const int depth = tCallDepth;
+    if (!into) return decoder.Message(type, Reader(bytes), depth);
+    if (depth > kMaxDepth) Deep(Reader(bytes));
+    const Nesting nesting(depth);
+    decoder.Fill(type, Reader(bytes), into, false, depth);
     lua_pushvalue(context.lua, into);
     decoder.AfterHook(type);
 }
@@ -474,7 +502,7 @@ void DecodeMessage(Context& context, const Type& type, std::string_view bytes, i
 int UnpackMessage(Context& context, const Type& type, std::string_view bytes) {
     // Maps and arrays come back plain.
     context.arrayMeta = context.mapMeta = 0;
-    return Decoder(context).Unpack(type, Reader(bytes));
+    return Decoder(context).Unpack(type, Reader(bytes), tCallDepth);
 }
 
 bool PushFieldDefault(Context& context, const Type& owner, const Field& field) {

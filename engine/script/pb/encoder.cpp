@@ -2,7 +2,9 @@
 
 #include <fmt/core.h>
 
+#include <algorithm>
 #include <bit>
+#include <cstring>
 #include <lua.hpp>
 
 #include "engine/script/pb/codec.h"
@@ -15,46 +17,141 @@ namespace {
 
 using namespace wire;
 
-/// A scalar read from Lua, before it is written.
-struct Scalar {
-    uint64_t bits = 0;
-    std::string_view bytes;
-    bool zero = false;
+/// The bytes being written: a string that holds them up to `Size()`, and is kept longer than that while they are
+/// written, so that each value is stored at a pointer, without a check of its own for room. `Finish` cuts it.
+class Output {
+public:
+    explicit Output(std::string& out) : out_(out), size_(out.size()) {}
+
+    void Finish() { out_.resize(size_); }
+    size_t Size() const { return size_; }
+    void Truncate(size_t size) { size_ = size; }
+
+    void Byte(char byte) {
+        *Room(1) = byte;
+        ++size_;
+    }
+
+    void Varint(uint64_t value) {
+        char* at = Room(kMaxVarint);
+        if (value < 0x80) {
+            *at = char(value);
+            ++size_;
+        } else {
+            size_ += EncodeVarint(at, value);
+        }
+    }
+
+    void Fixed32(uint32_t value) {
+        char* at = Room(4);
+        for (int i = 0; i < 4; ++i) at[i] = char(value >> 8 * i);
+        size_ += 4;
+    }
+
+    void Fixed64(uint64_t value) {
+        char* at = Room(8);
+        for (int i = 0; i < 8; ++i) at[i] = char(value >> 8 * i);
+        size_ += 8;
+    }
+
+    /// The length as a varint, then the bytes.
+    void Bytes(std::string_view bytes) {
+        Varint(bytes.size());
+        if (bytes.empty()) return;
+        std::memcpy(Room(bytes.size()), bytes.data(), bytes.size());
+        size_ += bytes.size();
+    }
+
+    /// Writes the length of what follows `start`, in the byte kept for it there and as many more as it needs.
+    void EndRecord(size_t start) {
+        const size_t length = size_ - start - 1;
+        if (length < 0x80) {
+            out_[start] = char(length);
+            return;
+        }
+        char bytes[kMaxVarint];
+        const size_t size = EncodeVarint(bytes, length);
+        Room(size - 1);
+        char* data = out_.data();
+        std::memmove(data + start + size, data + start + 1, length);
+        std::memcpy(data + start, bytes, size);
+        size_ += size - 1;
+    }
+
+private:
+    char* Room(size_t size) {
+        if (out_.size() - size_ < size) [[unlikely]]
+            Grow(size);
+        return out_.data() + size_;
+    }
+
+    [[gnu::noinline]] void Grow(size_t size) { out_.resize(std::max({size_ + size, 2 * out_.size(), size_t(256)})); }
+
+    std::string& out_;
+    size_t size_;
 };
+
+/// Writes the bits of a scalar by its wire type.
+inline void WriteBits(uint32_t wire, uint64_t bits, Output& out) {
+    switch (wire) {
+        case k64Bit: out.Fixed64(bits); break;
+        case k32Bit: out.Fixed32(uint32_t(bits)); break;
+        default: out.Varint(bits); break;
+    }
+}
+
+/// The bits of an integer of `kind` as they are written: the 32-bit kinds keep their low bits, and int32 is then
+/// widened with its sign, as protobuf writes it.
+uint64_t IntegerBits(Kind kind, uint64_t bits) {
+    switch (kind) {
+        case Kind::Int32: return uint64_t(int64_t(int32_t(bits)));
+        case Kind::Uint32:
+        case Kind::Fixed32:
+        case Kind::Sfixed32: return uint32_t(bits);
+        case Kind::Sint32: return ZigZag32(int32_t(bits));
+        case Kind::Sint64: return ZigZag64(int64_t(bits));
+        default: return bits;
+    }
+}
 
 /// Encodes one call's values; holds nothing of its own but the call's context.
 class Encoder {
 public:
     explicit Encoder(Context& context) : context_(context), lua_(context.lua) {}
 
-    /// The table at `index`, all its fields that the type knows.
-    void Message(const Type& type, int index, std::string& out, int depth) {
+    static void CheckDepth(int depth) {
         if (depth > kMaxDepth) throw ScriptError{0, "stack overflow (message nested too deep)"};
+    }
+
+    /// The table at `index`, all its fields that the type knows.
+    void Message(const Type& type, int index, Output& out, int depth) {
+        CheckDepth(depth);
         if (!lua_checkstack(lua_, 6)) throw ScriptError{0, "stack overflow"};
+        const Nesting nesting(depth);
+        const int base = lua_gettop(lua_);
         if (context_.options.encodeOrder) {
             // Visited by number, and read with normal indexing, so that equal data gives equal bytes.
             for (size_t i = 0; i < type.sorted.size(); ++i) {
                 const Field& field = *type.sorted[i];
                 lua_getfield(lua_, index, field.name.c_str());
-                if (!lua_isnil(lua_, -1)) Value(type, field, lua_gettop(lua_), out, depth);
-                lua_pop(lua_, 1);
+                if (!lua_isnil(lua_, base + 1)) Value(type, field, base + 1, out, depth);
+                lua_settop(lua_, base);
             }
             return;
         }
         lua_pushnil(lua_);
         while (lua_next(lua_, index)) {
-            if (lua_type(lua_, -2) == LUA_TSTRING) {
+            if (lua_type(lua_, base + 1) == LUA_TSTRING) {
                 size_t size;
-                const char* name = lua_tolstring(lua_, -2, &size);
-                if (const Field* field = type.FindByName({name, size}))
-                    Value(type, *field, lua_gettop(lua_), out, depth);
+                const char* name = lua_tolstring(lua_, base + 1, &size);
+                if (const Field* field = Find(type, {name, size})) Value(type, *field, base + 2, out, depth);
             }
-            lua_pop(lua_, 1);
+            lua_settop(lua_, base + 1);
         }
     }
 
     /// The value at `index` of one field of a message of `owner`.
-    void Value(const Type& owner, const Field& field, int index, std::string& out, int depth) {
+    void Value(const Type& owner, const Field& field, int index, Output& out, int depth) {
         if (field.type && !field.type->live) return;
         const Kind kind = field.EffectiveKind();
         if (field.IsMap()) return Map(field, index, out, depth);
@@ -65,104 +162,126 @@ public:
 
 private:
     /// A singular value, or one element of an unpacked repeated field.
-    void Single(const Field& field, Kind kind, int index, std::string& out, int depth, bool omitZero) {
+    void Single(const Field& field, Kind kind, int index, Output& out, int depth, bool omitZero) {
+        const uint32_t wire = WireOf(kind);
         if (kind == Kind::Message) {
             const int value = Hooked(field, index);
-            WriteVarint(out, Tag(uint32_t(field.number), kBytes));
+            out.Varint(Tag(uint32_t(field.number), kBytes));
             SubMessage(field, value, out, depth);
             if (value != index) lua_pop(lua_, 1);
             return;
         }
+        if (wire == kBytes) {
+            const std::string_view bytes = Text(field, index);
+            if (omitZero && bytes.empty()) return;
+            out.Varint(Tag(uint32_t(field.number), kBytes));
+            out.Bytes(bytes);
+            return;
+        }
         const int value = kind == Kind::Enum ? Hooked(field, index) : index;
-        const Scalar scalar = Read(field, kind, value);
+        const uint64_t bits = Bits(field, kind, value);
         if (value != index) lua_pop(lua_, 1);
-        if (omitZero && scalar.zero) return;
-        WriteVarint(out, Tag(uint32_t(field.number), wire::WireType(WireOf(kind))));
-        Write(kind, scalar, out);
+        if (omitZero && bits == 0) return;
+        out.Varint(Tag(uint32_t(field.number), WireType(wire)));
+        WriteBits(wire, bits, out);
     }
 
     /// The message table at `index`, length-prefixed.
-    void SubMessage(const Field& field, int index, std::string& out, int depth) {
+    void SubMessage(const Field& field, int index, Output& out, int depth) {
         if (!lua_istable(lua_, index)) Expected(field, "table expected at field '{}', got {}", index);
         // One byte is kept for the length, which is all that most messages need.
-        const size_t start = out.size();
-        out.push_back('\0');
+        const size_t start = out.Size();
+        out.Byte('\0');
         Message(*field.type, index, out, depth + 1);
-        EndRecord(out, start);
+        out.EndRecord(start);
     }
 
-    /// Writes the length of what follows `start`, in the byte kept for it there and as many more as it needs.
-    static void EndRecord(std::string& out, size_t start) {
-        const size_t size = out.size() - start - 1;
-        if (size < 0x80) {
-            out[start] = char(size);
-        } else {
-            char bytes[kMaxVarint];
-            out.replace(start, 1, bytes, EncodeVarint(bytes, size));
-        }
-    }
-
-    void Repeated(const Type& owner, const Field& field, Kind kind, int index, std::string& out, int depth) {
+    void Repeated(const Type& owner, const Field& field, Kind kind, int index, Output& out, int depth) {
         if (!lua_istable(lua_, index)) Expected(field, "table expected at field '{}', got {}", index);
-        const bool packed = field.packed && WireOf(kind) != kBytes && WireOf(kind) != kNoWireType;
-        if (!packed) {
+        const uint32_t wire = WireOf(kind);
+        const int element = lua_gettop(lua_) + 1;
+        if (!field.packed || wire == kBytes || wire == kNoWireType) {
             for (int i = 1;; ++i) {
                 lua_rawgeti(lua_, index, i);
-                const int element = lua_gettop(lua_);
                 if (lua_isnil(lua_, element)) break;
                 Single(field, kind, element, out, depth, false);
                 lua_settop(lua_, element - 1);
             }
-            lua_pop(lua_, 1);
+            lua_settop(lua_, element - 1);
             return;
         }
         lua_rawgeti(lua_, index, 1);
-        const bool empty = lua_isnil(lua_, -1);
-        lua_pop(lua_, 1);
+        const bool empty = lua_isnil(lua_, element);
+        lua_settop(lua_, element - 1);
         if (empty && owner.proto3 && !context_.options.encodeDefaultValues) return;
-        WriteVarint(out, Tag(uint32_t(field.number), kBytes));
-        const size_t start = out.size();
-        out.push_back('\0');
+        out.Varint(Tag(uint32_t(field.number), kBytes));
+        const size_t start = out.Size();
+        out.Byte('\0');
+        // Numbers are read in one call, and what is none is looked at again.
+        const bool numeric = kind != Kind::Bool && kind != Kind::Enum;
         for (int i = 1;; ++i) {
             lua_rawgeti(lua_, index, i);
-            const int element = lua_gettop(lua_);
-            if (lua_isnil(lua_, element)) break;
-            Write(kind, Read(field, kind, kind == Kind::Enum ? Hooked(field, element) : element), out);
+            uint64_t bits;
+            int isNumber = 0;
+            const double number = numeric ? lua_tonumberx(lua_, element, &isNumber) : 0;
+            if (isNumber) {
+                bits = NumberBits(kind, number);
+            } else {
+                if (lua_isnil(lua_, element)) break;
+                bits = Bits(field, kind, kind == Kind::Enum ? Hooked(field, element) : element);
+            }
+            WriteBits(wire, bits, out);
             lua_settop(lua_, element - 1);
         }
-        lua_pop(lua_, 1);
-        EndRecord(out, start);
+        lua_settop(lua_, element - 1);
+        out.EndRecord(start);
     }
 
     /// Each pair a record of key 1 and value 2, in traversal order, with zeros left out of it.
-    void Map(const Field& field, int index, std::string& out, int depth) {
+    void Map(const Field& field, int index, Output& out, int depth) {
         if (!lua_istable(lua_, index)) Expected(field, "table expected at field '{}', got {}", index);
         const Type& entry = *field.type;
         const Field* key = entry.FindByNumber(1);
         const Field* value = entry.FindByNumber(2);
+        const int top = lua_gettop(lua_) + 2;
         lua_pushnil(lua_);
         while (lua_next(lua_, index)) {
-            const int top = lua_gettop(lua_);
-            WriteVarint(out, Tag(uint32_t(field.number), kBytes));
-            const size_t start = out.size();
-            out.push_back('\0');
+            out.Varint(Tag(uint32_t(field.number), kBytes));
+            const size_t start = out.Size();
+            out.Byte('\0');
             if (key) Single(*key, key->EffectiveKind(), top - 1, out, depth, true);
             if (value && !(value->type && !value->type->live)) {
                 if (value->EffectiveKind() == Kind::Message) {
                     const int hooked = Hooked(*value, top);
-                    const size_t before = out.size();
-                    WriteVarint(out, Tag(uint32_t(value->number), kBytes));
-                    const size_t afterTag = out.size();
+                    const size_t before = out.Size();
+                    out.Varint(Tag(uint32_t(value->number), kBytes));
+                    const size_t afterTag = out.Size();
                     SubMessage(*value, hooked, out, depth);
                     // An empty message is a zero too.
-                    if (out.size() == afterTag + 1) out.resize(before);
+                    if (out.Size() == afterTag + 1) out.Truncate(before);
                 } else {
                     Single(*value, value->EffectiveKind(), top, out, depth, true);
                 }
             }
-            EndRecord(out, start);
+            out.EndRecord(start);
             lua_settop(lua_, top - 1);
         }
+    }
+
+    /// The field of `type` named `name`, which is a key of a table. The tables of one call mostly share their keys,
+    /// which are the same strings of the VM, so the fields that their texts found are kept by where the texts are.
+    /// A text found there is still compared, since one that the VM freed may be where another is now, and what was
+    /// found before Lua code last ran is not used, since that code may have changed the type.
+    const Field* Find(const Type& type, std::string_view name) {
+        const auto at = reinterpret_cast<uintptr_t>(name.data());
+        Found& found = found_[(at >> 4 ^ at >> 10 ^ reinterpret_cast<uintptr_t>(&type) >> 6) % std::size(found_)];
+        if (found.name == name.data() && found.type == &type && found.calls == calls_ &&
+            SameName(found.field->name, name)) {
+            return found.field;
+        }
+        const Field* field = type.FindByName(name);
+        if (field) found = {name.data(), &type, field, calls_};
+        return field;
     }
 
     /// The value at `index` after the hook of the field's type, if hooks are on and it has one: then the hook's
@@ -170,88 +289,88 @@ private:
     int Hooked(const Field& field, int index) {
         if (!context_.encodeHooks || !field.type || !context_.PushHook(context_.encodeHooks, *field.type)) return index;
         lua_pushvalue(lua_, index);
+        ++calls_;
         if (lua_pcall(lua_, 1, 1, 0) != 0) throw ScriptError{ScriptError::kLuaValue, {}};
         if (!lua_isnil(lua_, -1)) return lua_gettop(lua_);
         lua_pop(lua_, 1);
         return index;
     }
 
-    Scalar Read(const Field& field, Kind kind, int index) {
-        Scalar scalar;
-        switch (kind) {
-            case Kind::Double:
-            case Kind::Float: {
-                if (!lua_isnumber(lua_, index)) Expected(field, "number expected for field '{}', got {}", index);
-                const double number = lua_tonumber(lua_, index);
-                scalar.bits =
-                    kind == Kind::Float ? std::bit_cast<uint32_t>(float(number)) : std::bit_cast<uint64_t>(number);
-                scalar.zero = scalar.bits == 0;
-                return scalar;
-            }
-            case Kind::Bool:
-                scalar.bits = lua_toboolean(lua_, index) ? 1 : 0;
-                scalar.zero = scalar.bits == 0;
-                return scalar;
-            case Kind::String:
-            case Kind::Bytes:
-                if (lua_type(lua_, index) == LUA_TNUMBER || !ToData(lua_, index, scalar.bytes)) {
-                    Expected(field, "string expected for field '{}', got {}", index);
-                }
-                scalar.zero = scalar.bytes.empty();
-                return scalar;
-            case Kind::Enum: return ReadEnum(field, index);
-            case Kind::Group: throw ScriptError{0, "unknown type group"};
-            case Kind::Unknown:
-            case Kind::Message: throw ScriptError{0, "unknown type <unknown>"};
-            default: break;
-        }
-        switch (ReadInteger(lua_, index, scalar.bits)) {
-            case IntegerRead::Ok: break;
-            case IntegerRead::TooLarge: throw ScriptError{0, kNoIntegerRepresentation};
-            case IntegerRead::NotInteger: Expected(field, "number/'#number' expected for field '{}', got {}", index);
-        }
-        // The 32-bit kinds keep their low bits; int32 is then widened with its sign, as protobuf writes it.
-        if (kind == Kind::Int32) scalar.bits = uint64_t(int64_t(int32_t(scalar.bits)));
-        if (kind == Kind::Uint32 || kind == Kind::Fixed32 || kind == Kind::Sfixed32)
-            scalar.bits = uint32_t(scalar.bits);
-        if (kind == Kind::Sint32) scalar.bits = ZigZag32(int32_t(scalar.bits));
-        if (kind == Kind::Sint64) scalar.bits = ZigZag64(int64_t(scalar.bits));
-        scalar.zero = scalar.bits == 0;
-        return scalar;
-    }
-
-    Scalar ReadEnum(const Field& field, int index) {
-        Scalar scalar;
+    /// The bytes of a string or bytes field.
+    std::string_view Text(const Field& field, int index) {
         const int type = lua_type(lua_, index);
+        std::string_view bytes;
         if (type == LUA_TSTRING) {
             size_t size;
             const char* text = lua_tolstring(lua_, index, &size);
+            return {text, size};
+        }
+        if (type == LUA_TNUMBER || !ToData(lua_, index, bytes)) {
+            Expected(field, "string expected for field '{}', got {}", index);
+        }
+        return bytes;
+    }
+
+    /// The bits of a number read for a field of `kind`, which takes numbers.
+    static uint64_t NumberBits(Kind kind, double number) {
+        if (kind == Kind::Double) return std::bit_cast<uint64_t>(number);
+        if (kind == Kind::Float) return std::bit_cast<uint32_t>(float(number));
+        uint64_t bits = 0;
+        if (NumberToInteger(number, bits) != IntegerRead::Ok) throw ScriptError{0, kNoIntegerRepresentation};
+        return IntegerBits(kind, bits);
+    }
+
+    /// The bits of the value at `index` for a scalar field that is no string or bytes, as they are written.
+    uint64_t Bits(const Field& field, Kind kind, int index) {
+        switch (kind) {
+            case Kind::Bool: return lua_toboolean(lua_, index) ? 1 : 0;
+            case Kind::Enum: return EnumBits(field, index);
+            case Kind::Group: throw ScriptError{0, "unknown type group"};
+            case Kind::Unknown:
+            case Kind::Message:
+            case Kind::String:
+            case Kind::Bytes: throw ScriptError{0, "unknown type <unknown>"};
+            default: break;
+        }
+        int isNumber = 0;
+        const double number = lua_tonumberx(lua_, index, &isNumber);
+        if (isNumber) return NumberBits(kind, number);
+        uint64_t bits = 0;
+        if (kind == Kind::Double || kind == Kind::Float || ReadOther(index, bits) != IntegerRead::Ok) {
+            Expected(field, "number/'#number' expected for field '{}', got {}", index);
+        }
+        return IntegerBits(kind, bits);
+    }
+
+    /// An integer from what is no number: a text, or a 64-bit integer of LuaJIT, which Lua code reads.
+    IntegerRead ReadOther(int index, uint64_t& bits) {
+        ++calls_;
+        return ReadInteger(lua_, index, bits);
+    }
+
+    uint64_t EnumBits(const Field& field, int index) {
+        uint64_t bits = 0;
+        if (lua_type(lua_, index) == LUA_TSTRING) {
+            size_t size;
+            const char* text = lua_tolstring(lua_, index, &size);
             if (const Field* value = field.type ? field.type->FindByName({text, size}) : nullptr) {
-                scalar.bits = uint64_t(value->number);
-            } else if (ReadInteger(lua_, index, scalar.bits) != IntegerRead::Ok) {
+                return uint64_t(value->number);
+            }
+            if (ReadInteger(lua_, index, bits) != IntegerRead::Ok) {
                 throw ScriptError{2, fmt::format("can not encode unknown enum '{}' at field '{}'",
                                                  std::string_view(text, size), field.name)};
             }
-        } else {
-            // Numbers, and the 64-bit integers of LuaJIT.
-            switch (ReadInteger(lua_, index, scalar.bits)) {
-                case IntegerRead::Ok: break;
-                case IntegerRead::TooLarge: throw ScriptError{0, kNoIntegerRepresentation};
-                case IntegerRead::NotInteger:
-                    Expected(field, "number/string expected at enum field '{}', got {}", index);
-            }
+            return bits;
         }
-        scalar.zero = scalar.bits == 0;
-        return scalar;
-    }
-
-    static void Write(Kind kind, const Scalar& scalar, std::string& out) {
-        switch (WireOf(kind)) {
-            case kVarint: WriteVarint(out, scalar.bits); break;
-            case k64Bit: WriteFixed64(out, scalar.bits); break;
-            case k32Bit: WriteFixed32(out, uint32_t(scalar.bits)); break;
-            default: WriteBytes(out, scalar.bytes); break;
+        // Numbers, and the 64-bit integers of LuaJIT.
+        int isNumber = 0;
+        const double number = lua_tonumberx(lua_, index, &isNumber);
+        switch (isNumber ? NumberToInteger(number, bits) : ReadOther(index, bits)) {
+            case IntegerRead::Ok: break;
+            case IntegerRead::TooLarge: throw ScriptError{0, kNoIntegerRepresentation};
+            case IntegerRead::NotInteger: Expected(field, "number/string expected at enum field '{}', got {}", index);
         }
+        return bits;
     }
 
     [[noreturn]] void Expected(const Field& field, fmt::format_string<const std::string&, const char*> text,
@@ -259,14 +378,27 @@ private:
         throw ScriptError{2, fmt::format(text, field.name, luaL_typename(lua_, index))};
     }
 
+    struct Found {
+        const char* name = nullptr;
+        const Type* type = nullptr;
+        const Field* field = nullptr;
+        uint32_t calls = 0;
+    };
+
     Context& context_;
     lua_State* lua_;
+    /// How many times Lua code may have run.
+    uint32_t calls_ = 0;
+    Found found_[32];
 };
 
 }  // namespace
 
 void EncodeMessage(Context& context, const Type& type, int index, std::string& out, bool withHook) {
     lua_State* lua = context.lua;
+    const int depth = tCallDepth;
+    Encoder::CheckDepth(depth);
+    const Nesting nesting(depth);
     if (withHook && context.encodeHooks && context.PushHook(context.encodeHooks, type)) {
         lua_pushvalue(lua, index);
         if (lua_pcall(lua, 1, 1, 0) != 0) throw ScriptError{ScriptError::kLuaValue, {}};
@@ -279,11 +411,18 @@ void EncodeMessage(Context& context, const Type& type, int index, std::string& o
             }
         }
     }
-    Encoder(context).Message(type, index, out, 0);
+    Output output(out);
+    Encoder(context).Message(type, index, output, depth);
+    output.Finish();
 }
 
 void EncodeField(Context& context, const Type& owner, const Field& field, int index, std::string& out) {
-    Encoder(context).Value(owner, field, index, out, 0);
+    const int depth = tCallDepth;
+    Encoder::CheckDepth(depth);
+    const Nesting nesting(depth);
+    Output output(out);
+    Encoder(context).Value(owner, field, index, output, depth);
+    output.Finish();
 }
 
 }  // namespace engine::pb

@@ -10,8 +10,6 @@
 namespace engine::pb {
 namespace {
 
-constexpr double kTwoTo63 = 9223372036854775808.0;
-
 /// LuaJIT's type of FFI values, which its headers do not name.
 constexpr int kCdataType = 10;
 
@@ -71,14 +69,6 @@ IntegerRead FromCdata(lua_State* lua, int index, uint64_t& value) {
     return split ? IntegerRead::Ok : IntegerRead::NotInteger;
 }
 
-IntegerRead FromNumber(double number, uint64_t& value) {
-    // The comparisons are false for NaN, which has no integer either.
-    if (!(number >= -kTwoTo63 && number <= kTwoTo63)) return IntegerRead::TooLarge;
-    // 2^63 itself wraps, as its 64 bits say.
-    value = number == kTwoTo63 ? uint64_t(1) << 63 : uint64_t(int64_t(number));
-    return IntegerRead::Ok;
-}
-
 /// The `#` form: signs, then decimal or hex digits to the end of the text.
 bool ParseText(const char* at, const char* end, uint64_t& value) {
     bool negative = false;
@@ -104,11 +94,11 @@ void PrepareIntegers(lua_State* lua) {
 
 IntegerRead ReadInteger(lua_State* lua, int index, uint64_t& value) {
     const int type = lua_type(lua, index);
-    if (type == LUA_TNUMBER) return FromNumber(lua_tonumber(lua, index), value);
+    if (type == LUA_TNUMBER) return NumberToInteger(lua_tonumber(lua, index), value);
     if (type == kCdataType) return FromCdata(lua, index, value);
     if (type != LUA_TSTRING) return IntegerRead::NotInteger;
     // Lua's own reading first, for texts such as "1e3" and " 12 ".
-    if (lua_isnumber(lua, index)) return FromNumber(lua_tonumber(lua, index), value);
+    if (lua_isnumber(lua, index)) return NumberToInteger(lua_tonumber(lua, index), value);
     size_t size = 0;
     const char* text = lua_tolstring(lua, index, &size);
     return ParseText(text, text + size, value) ? IntegerRead::Ok : IntegerRead::NotInteger;

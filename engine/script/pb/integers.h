@@ -32,6 +32,16 @@ constexpr int HexDigitValue(char c) {
                                   : -1;
 }
 
+/// A number as an integer, cut toward zero and wrapped to 64 bits; `TooLarge` beyond +-2^63 and for NaN.
+inline IntegerRead NumberToInteger(double number, uint64_t& value) {
+    constexpr double kTwoTo63 = 9223372036854775808.0;
+    // The comparisons are false for NaN, which has no integer either.
+    if (!(number >= -kTwoTo63 && number <= kTwoTo63)) return IntegerRead::TooLarge;
+    // 2^63 itself wraps, as its 64 bits say.
+    value = number == kTwoTo63 ? uint64_t(1) << 63 : uint64_t(int64_t(number));
+    return IntegerRead::Ok;
+}
+
 /// Makes what reads LuaJIT's 64-bit integers, as `pb` opens; else it is made when the first is read.
 void PrepareIntegers(lua_State* lua);
 

@@ -142,7 +142,7 @@ int Level(lua_State* lua) {
 }
 
 /// `s:enter()` enters the length-prefixed record at the cursor, moving past it; `s:enter(i, j)` enters bytes i..j of
-/// what is left, leaving the cursor.
+/// the view, counted from its origin, leaving the cursor.
 int Enter(lua_State* lua) {
     Slice& slice = CheckLevelled(lua, 1);
     const Slice::View parent = slice.levels.empty() ? Slice::View{} : slice.levels.back();
@@ -157,9 +157,9 @@ int Enter(lua_State* lua) {
         child = {start, start, start + payload.size()};
         slice.levels.back().at = size_t(reader.at - slice.data);
     } else {
-        // Positions in such a view count from the parent's cursor.
-        const auto [first, last] = RangeAt(lua, 2, parent.end - parent.at);
-        child = {parent.at, parent.at + first, parent.at + last};
+        // Counted from the parent's origin, wherever its cursor is; positions in the view count from its first byte.
+        const auto [first, last] = RangeAt(lua, 2, parent.end - parent.origin);
+        child = {parent.origin + first, parent.origin + first, parent.origin + last};
     }
     slice.levels.push_back(child);
     lua_settop(lua, 1);
@@ -182,11 +182,20 @@ int Leave(lua_State* lua) {
     return 2;
 }
 
-/// Reads values from `reader` as the format at `formatIndex` says, with the arguments after it up to `last`.
+/// Reads values from `reader` as the format at `formatIndex` says, with the arguments after it up to `last`. With a
+/// slice, its cursor follows the values read, so that an error leaves it after the last good one.
 class Unpacker {
 public:
-    Unpacker(lua_State* lua, wire::Reader& reader, int formatIndex, int last, Int64Mode mode)
-        : lua_(lua), reader_(reader), formatIndex_(formatIndex), argument_(formatIndex + 1), last_(last), mode_(mode) {}
+    Unpacker(lua_State* lua, wire::Reader& reader, int formatIndex, int last, Int64Mode mode, Slice* slice)
+        : lua_(lua),
+          reader_(reader),
+          formatIndex_(formatIndex),
+          argument_(formatIndex + 1),
+          last_(last),
+          mode_(mode),
+          slice_(slice),
+          data_(slice ? slice->data : nullptr),
+          levels_(slice ? slice->levels.size() : 0) {}
 
     /// Pushes the values and returns their count.
     int Run() {
@@ -194,22 +203,25 @@ public:
         const char* format = luaL_checklstring(lua_, formatIndex_, &length);
         int count = 0;
         for (const char* at = format; at < format + length; ++at) {
+            Commit();
             luaL_checkstack(lua_, 1, "too many values to unpack");
             if (*at == '@') {
                 lua_pushinteger(lua_, lua_Integer(reader_.Offset()));
             } else if (*at == '*' || *at == '+') {
                 Seek(*at == '*');
                 continue;
-            } else if (!IsValue(*at)) {
-                BadArgument(lua_, formatIndex_, "invalid formater: '%c'", *at);
             } else if (reader_.AtEnd()) {
                 lua_pushnil(lua_);
                 return count + 1;
+            } else if (!IsValue(*at)) {
+                // The format is argument 1 of `slice.unpack`; of `s:unpack` it is the slice.
+                BadArgument(lua_, 1, "invalid formater: '%c'", *at);
             } else {
                 PushValue(*at);
             }
             ++count;
         }
+        Commit();
         return count;
     }
 
@@ -218,6 +230,16 @@ private:
     wire::Reader& reader_;
     int formatIndex_, argument_, last_;
     Int64Mode mode_;
+    Slice* slice_;
+    const char* data_;
+    size_t levels_;
+
+    /// Moves the slice's cursor to the reader's, unless a finaliser gave the slice other data meanwhile.
+    void Commit() {
+        if (!slice_ || slice_->data != data_ || slice_->levels.size() != levels_ || !levels_) return;
+        Slice::View& view = slice_->levels.back();
+        view.at = std::clamp(size_t(reader_.at - data_), view.origin, view.end);
+    }
 
     static bool IsValue(char format) {
         return std::string_view("vdqscbfFijuxyIJUXYtSg").find(format) != std::string_view::npos;
@@ -313,15 +335,7 @@ int Unpack(lua_State* lua) {
     } else if (!slice) {
         reader = wire::Reader(CheckStableData(lua, 1));
     }
-    const char* data = slice ? slice->data : nullptr;
-    const size_t levels = slice ? slice->levels.size() : 0;
-    const int count = Unpacker(lua, reader, 2, last, mode).Run();
-    // Moves the cursor unless a finaliser gave the slice other data meanwhile.
-    if (slice && slice->data == data && slice->levels.size() == levels && levels) {
-        Slice::View& view = slice->levels.back();
-        view.at = std::clamp(size_t(reader.at - data), view.origin, view.end);
-    }
-    return count;
+    return Unpacker(lua, reader, 2, last, mode, slice).Run();
 }
 
 constexpr luaL_Reg kFunctions[] = {

@@ -165,7 +165,8 @@ struct Reader {
     }
 
     /// Steps over the value that follows a tag of `tag`'s wire type. False for the wire types that cannot be skipped
-    /// (a group end, 6 and 7), for a value that runs past the end, and for a group without its matching end.
+    /// (a group end, 6 and 7), for a value that runs past the end, and for a group without its matching end. A varint
+    /// is stepped over whole, however long it runs: its bytes are never taken for what follows it.
     bool SkipValue(uint32_t tag) {
         const char* start = at;
         if (SkipOne(tag)) return true;
@@ -178,16 +179,26 @@ private:
     static constexpr int kMaxGroupDepth = 100;
 
     bool SkipOne(uint32_t tag) {
-        uint64_t ignored;
         std::string_view bytes;
         switch (TagType(tag)) {
-            case kVarint: return ReadVarint(ignored);
+            case kVarint: return SkipVarint();
             case k64Bit: return Advance(8);
             case kBytes: return ReadBytes(bytes);
             case k32Bit: return Advance(4);
             case kGroupStart: return SkipGroup(TagNumber(tag));
             default: return false;
         }
+    }
+
+    /// Past the first byte without its high bit.
+    bool SkipVarint() {
+        for (const char* p = at; p < end; ++p) {
+            if (uint8_t(*p) < 0x80) {
+                at = p + 1;
+                return true;
+            }
+        }
+        return false;
     }
 
     bool Advance(size_t size) {

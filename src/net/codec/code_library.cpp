@@ -1,5 +1,7 @@
 #include "src/net/codec/code_library.h"
 
+#include <boost/endian/conversion.hpp>
+
 #include <algorithm>
 
 #include "engine/base/encodings.h"
@@ -10,7 +12,8 @@ namespace {
 
 bool TryPut(std::string& buffer, size_t offs, auto value) {
     if (offs > buffer.size() || sizeof value > buffer.size() - offs) return false;
-    std::memcpy(buffer.data() + offs, &value, sizeof value);
+    boost::endian::endian_store<decltype(value), sizeof value, boost::endian::order::little>(
+        reinterpret_cast<unsigned char*>(buffer.data() + offs), value);
     return true;
 }
 

@@ -8,8 +8,6 @@
 #include <string_view>
 #include <type_traits>
 
-static_assert(std::endian::native == std::endian::little, "numbers go to and from the wire as they lie in memory");
-
 namespace cCodeLibrary {
 
 /// Little-endian writers into an existing buffer, which never grows.
@@ -27,11 +25,13 @@ public:
     /// Likewise the text in GB2312, cut to `asize` bytes.
     static bool insert_bytearr(std::string& buffer, size_t offs, std::string_view text, size_t asize);
 
-    /// A packed record from `size` bytes at `offs`. Absent when they are not all there, or too few for it.
+    /// A packed record from `size` bytes at `offs`, as it lies in memory. Absent when they are not all there, or too
+    /// few for it.
     template <class Record>
     requires std::is_trivially_copyable_v<Record>
     static std::optional<Record> BytesToDataStruct(std::string_view bytes, size_t offs, size_t size = sizeof(Record)) {
         if (size < sizeof(Record) || offs > bytes.size() || size > bytes.size() - offs) return std::nullopt;
+        static_assert(std::endian::native == std::endian::little, "records come from the wire as they lie in memory");
         Record record;
         std::memcpy(&record, bytes.data() + offs, sizeof record);
         return record;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include <array>
 #include <cstdint>
+#include <span>
 #include <string_view>
 
 namespace cCRC32 {
@@ -9,12 +9,12 @@ namespace cCRC32 {
 /// The checksum that proves the client to the game server. The server makes no use of `crc32rund`.
 class CRC32 {
 public:
-    // The standard CRC-32. A server with another needs only these three changed.
-    static constexpr uint32_t kPolynomial = 0xEDB88320;
+    // The standard CRC-32, zlib's, whose register starts at all ones and ends inverted.
     static constexpr uint32_t kStart = 0xFFFFFFFF;
     static constexpr uint32_t kFinalXor = 0xFFFFFFFF;
 
-    static const std::array<uint32_t, 256> crc32tab;
+    /// zlib's table, of the reflected polynomial 0xEDB88320.
+    static const std::span<const uint32_t, 256> crc32tab;
 
     static void crc32Init(uint32_t& crc) { crc = kStart; }
     /// Throws `Error` when the buffer is shorter than `size`.

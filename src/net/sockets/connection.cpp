@@ -23,8 +23,13 @@ using boost::system::error_code;
 /// Kept alive by its pending operations. Unless noted, a member belongs to the socket thread.
 class Connection::Socket : public std::enable_shared_from_this<Socket> {
 public:
-    Socket(std::string host, uint16_t port, std::shared_ptr<Inbox> inbox, std::shared_ptr<ReconnectCounter> reconnects)
-        : host_(std::move(host)), port_(port), inbox_(std::move(inbox)), reconnects_(std::move(reconnects)) {}
+    Socket(std::string host, uint16_t port, size_t unsentLimit, std::shared_ptr<Inbox> inbox,
+           std::shared_ptr<ReconnectCounter> reconnects)
+        : host_(std::move(host)),
+          port_(port),
+          unsentLimit_(unsentLimit),
+          inbox_(std::move(inbox)),
+          reconnects_(std::move(reconnects)) {}
 
     /// Any thread. Nothing leads out of `Closed`.
     std::atomic<Phase> phase = Phase::Connecting;
@@ -55,6 +60,10 @@ public:
     }
 
     void Write(std::string bytes) {
+        if (failed_) return;
+        unwrittenBytes_ += bytes.size();
+        if (unwrittenBytes_ > unsentLimit_)
+            return Fail(fmt::format("the server has not taken {} bytes", unwrittenBytes_));
         unwritten_.push_back(std::move(bytes));
         if (unwritten_.size() == 1) WriteNext();
     }
@@ -120,21 +129,28 @@ private:
 
     void Fail(std::string_view why) {
         engine::LogError("the connection to {}:{} is closed: {}", host_, port_, why);
+        failed_ = true;
         Close();
     }
 
     void WriteNext() {
         // A failed write is left for the reading side to notice, which first delivers what has arrived.
         asio::async_write(socket_, asio::buffer(unwritten_.front()),
-                          [this, self = shared_from_this()](error_code error, size_t) {
+                          [this, self = shared_from_this()](error_code error, size_t written) {
+                              BytesSent += double(written);
+                              unwrittenBytes_ -= unwritten_.front().size();
                               unwritten_.pop_front();
-                              if (error) unwritten_.clear();
+                              if (error) {
+                                  unwritten_.clear();
+                                  unwrittenBytes_ = 0;
+                              }
                               if (!unwritten_.empty()) WriteNext();
                           });
     }
 
     const std::string host_;
     const uint16_t port_;
+    const size_t unsentLimit_;
     const std::shared_ptr<Inbox> inbox_;
     const std::shared_ptr<ReconnectCounter> reconnects_;
 
@@ -144,6 +160,8 @@ private:
     std::array<char, 2048> received_{};
     FrameAssembler assembler_;
     std::deque<std::string> unwritten_;  ///< Flushes; the first is being written.
+    size_t unwrittenBytes_ = 0;
+    bool failed_ = false;  ///< What is flushed after a failure is dropped; until then, also after a close.
 
     std::mutex sendMutex_;
     std::string sendList_;  ///< Frames since the last flush.
@@ -156,9 +174,9 @@ bool ReconnectCounter::Retry() {
     return false;
 }
 
-Connection::Connection(std::string host, uint16_t port, std::shared_ptr<Inbox> inbox,
+Connection::Connection(std::string host, uint16_t port, size_t unsentLimit, std::shared_ptr<Inbox> inbox,
                        std::shared_ptr<ReconnectCounter> reconnects)
-    : socket_(std::make_shared<Socket>(std::move(host), port, std::move(inbox), std::move(reconnects))) {
+    : socket_(std::make_shared<Socket>(std::move(host), port, unsentLimit, std::move(inbox), std::move(reconnects))) {
     asio::post(SocketThread(), [socket = socket_] { socket->Connect(); });
 }
 
@@ -175,7 +193,6 @@ void Connection::Flush() {
     if (!IsEstablished()) return;
     std::string bytes = socket_->TakeQueued();
     if (bytes.empty()) return;
-    BytesSent += double(bytes.size());
     asio::post(SocketThread(),
                [socket = socket_, bytes = std::move(bytes)]() mutable { socket->Write(std::move(bytes)); });
 }

@@ -32,9 +32,12 @@ public:
         Closed       ///< By a read error or a bad frame, which is logged.
     };
 
+    /// Sent counts what the socket has taken, not what waits for it.
     static inline std::atomic<double> BytesSent = 0, BytesReceived = 0;
 
-    Connection(std::string host, uint16_t port, std::shared_ptr<Inbox> inbox,
+    /// More than `unsentLimit` bytes that wait for the socket mean that the server has stopped reading: that closes
+    /// the connection, with an error in the log.
+    Connection(std::string host, uint16_t port, size_t unsentLimit, std::shared_ptr<Inbox> inbox,
                std::shared_ptr<ReconnectCounter> reconnects);
     ~Connection();
     Connection(const Connection&) = delete;

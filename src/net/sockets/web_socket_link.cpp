@@ -70,17 +70,23 @@ size_t WholeCharacters(std::string_view bytes) {
 /// Kept alive by its pending operations. Unless noted, a member belongs to the socket thread.
 class WebSocketLink::Socket : public std::enable_shared_from_this<Socket> {
 public:
-    Socket(Url url, std::function<void(std::string)> receive) : url_(std::move(url)), receive_(std::move(receive)) {}
+    Socket(Url url, size_t unsentLimit, std::function<void(std::string)> receive)
+        : url_(std::move(url)), unsentLimit_(unsentLimit), receive_(std::move(receive)) {}
 
     /// Any thread.
     std::atomic<WebSocketState> state = WebSocketState::Connecting;
     std::atomic<bool> isStop = false;
 
     void Connect() {
-        stream_.read_message_max(0);
+        stream_.read_message_max(kLongestMessage);
         stream_.auto_fragment(false);
         stream_.control_callback([this](websocket::frame_type kind, boost::beast::string_view) {
             if (kind != websocket::frame_type::close) return;
+            if (const auto code = stream_.reason().code; code > 4999) {
+                // The library lets these through; they are no more valid than the reserved ones that it refuses.
+                engine::LogWarning("the WebSocket server {} closes with the invalid code {}", url_.authority, code);
+                return stream_.next_layer().Close();
+            }
             Deliver("");
             state = WebSocketState::CloseReceived;
         });
@@ -93,6 +99,13 @@ public:
     }
 
     void Send(std::string text) {
+        if (state != WebSocketState::Open) return;
+        unsentBytes_ += text.size();
+        if (unsentBytes_ > unsentLimit_) {
+            engine::LogError("the WebSocket connection to {} is closed: the server has not taken {} bytes",
+                             url_.authority, unsentBytes_);
+            return End(WebSocketState::Aborted);
+        }
         unsent_.push_back(std::move(text));
         if (unsent_.size() == 1) SendNext();
     }
@@ -123,8 +136,12 @@ private:
     }
 
     void OnRead(error_code error, size_t size) {
-        if (error)
+        if (error) {
+            if (error.category() == error_code(websocket::error::closed).category() &&
+                error != websocket::error::closed)
+                engine::LogWarning("the WebSocket connection to {} is aborted: {}", url_.authority, error.message());
             return End(state == WebSocketState::CloseReceived ? WebSocketState::Closed : WebSocketState::Aborted);
+        }
         filled_ += size;
         const std::string_view bytes(buffer_.data(), filled_);
         if (stream_.is_message_done()) {
@@ -149,8 +166,12 @@ private:
 
     void SendNext() {
         stream_.async_write(asio::buffer(unsent_.front()), [this, self = shared_from_this()](error_code error, size_t) {
+            unsentBytes_ -= unsent_.front().size();
             unsent_.pop_front();
-            if (error) unsent_.clear();
+            if (error) {
+                unsent_.clear();
+                unsentBytes_ = 0;
+            }
             if (!unsent_.empty()) return SendNext();
             if (finishing_) Close();
         });
@@ -177,19 +198,22 @@ private:
     }
 
     const Url url_;
+    const size_t unsentLimit_;
     const std::function<void(std::string)> receive_;
     websocket::stream<Transport, false> stream_{SocketThread()};
     asio::steady_timer deadline_{SocketThread()};
     std::array<char, kLongestText> buffer_{};
     size_t filled_ = 0;
     std::deque<std::string> unsent_;  ///< The first is being written.
+    size_t unsentBytes_ = 0;
     bool finishing_ = false, politely_ = false;
 };
 
-WebSocketLink::WebSocketLink(const std::string& url, std::string caFile, std::function<void(std::string)> receive) {
+WebSocketLink::WebSocketLink(const std::string& url, std::string caFile, size_t unsentLimit,
+                             std::function<void(std::string)> receive) {
     Url parsed = ParseUrl(url);
     parsed.address.caFile = std::move(caFile);
-    socket_ = std::make_shared<Socket>(std::move(parsed), std::move(receive));
+    socket_ = std::make_shared<Socket>(std::move(parsed), unsentLimit, std::move(receive));
     asio::post(SocketThread(), [socket = socket_] { socket->Connect(); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -13,9 +14,13 @@ enum class WebSocketState { None, Connecting, Open, CloseSent, CloseReceived, Cl
 class WebSocketLink {
 public:
     static constexpr size_t kLongestText = 2048;
+    /// A message announced as longer, and a close code that no server may send, abort the connection at once.
+    static constexpr uint64_t kLongestMessage = 16 << 20;
 
-    /// Begins to connect. `receive` runs on the socket thread. Throws `Error` unless `url` is a ws or wss address.
-    WebSocketLink(const std::string& url, std::string caFile, std::function<void(std::string)> receive);
+    /// Begins to connect. `receive` runs on the socket thread. Throws `Error` unless `url` is a ws or wss address. When
+    /// more than `unsentLimit` bytes wait to be sent, the peer has stopped reading: that is logged, and aborts.
+    WebSocketLink(const std::string& url, std::string caFile, size_t unsentLimit,
+                  std::function<void(std::string)> receive);
     ~WebSocketLink();
     WebSocketLink(const WebSocketLink&) = delete;
     WebSocketLink& operator=(const WebSocketLink&) = delete;

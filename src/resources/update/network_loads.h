@@ -30,8 +30,10 @@ public:
     void LoadNet_Text(const std::string& path, engine::Callback<void(const std::string&)> callBack);
 
 private:
-    engine::Ref<Fetch> FetchByMode(const std::string& path, bool isCode) const;
-    void Load(engine::Ref<Fetch> fetch, const std::string& path, std::function<void(std::string)> use);
+    /// Over HTTP, an answer longer than `largest` bytes is refused.
+    engine::Ref<Fetch> FetchByMode(const std::string& path, bool isCode, int64_t largest) const;
+    /// `use` gets a whole 2xx answer.
+    void Load(engine::Ref<Fetch> fetch, const std::string& path, std::function<void(engine::HttpResponse&)> use);
 
     engine::Component& owner_;
     const BundleCatalog& catalog_;

@@ -19,9 +19,21 @@ void WriteNow(const std::string& path, std::string_view content) {
     engine::WriteFile(path, content);
 }
 
+/// What a worker needs of a save job, which itself stays on the main thread.
+struct Content {
+    std::shared_ptr<const std::string> bytes;
+    std::shared_ptr<engine::PartialFile> partial;
+
+    explicit Content(const SaveResData& job) : bytes(job.byte_Data), partial(job.partial) {}
+
+    void WriteTo(const std::string& path) const {
+        if (partial) return partial->Commit();
+        engine::WriteFile(path, *bytes);
+    }
+};
+
 /// `done` gets the reason of a failure, or "".
-void WriteOnWorker(const std::string& path, std::shared_ptr<const std::string> content,
-                   engine::Completion<std::string> done) {
+void WriteOnWorker(const std::string& path, Content content, engine::Completion<std::string> done) {
     std::erase_if(lastWrites, [](const auto& entry) {
         return entry.second.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
     });
@@ -32,7 +44,7 @@ void WriteOnWorker(const std::string& path, std::shared_ptr<const std::string> c
         if (previous.valid()) previous.wait();
         std::string failure;
         try {
-            engine::WriteFile(path, *content);
+            content.WriteTo(path);
         } catch (const std::exception& error) {
             failure = error.what();
         }
@@ -48,7 +60,8 @@ void SaveQueue::SaveRes_AddSaveData(std::string path, std::string data, engine::
 }
 
 void SaveQueue::SaveRes_LocalDownload(const SaveResData& job) {
-    WriteNow(job.str_path, *job.byte_Data);
+    if (auto last = lastWrites.find(job.str_path); last != lastWrites.end()) last->second.wait();
+    Content(job).WriteTo(job.str_path);
     job.act_callBack();
 }
 
@@ -58,7 +71,7 @@ void SaveQueue::SaveRes_String(const std::string& filepath, std::string_view con
 
 engine::Routine SaveQueue::SaveRes_LocalDownload_Task(engine::Ref<SaveResData> job) {
     const auto failure = std::make_shared<std::optional<std::string>>();
-    WriteOnWorker(job->str_path, job->byte_Data, [failure](std::string reason) { *failure = std::move(reason); });
+    WriteOnWorker(job->str_path, Content(*job), [failure](std::string reason) { *failure = std::move(reason); });
     co_await engine::Until([&] { return failure->has_value(); });
 
     if (!failure->value().empty()) {

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/base/callback.h"
+#include "engine/base/files.h"
 #include "engine/scene/routine.h"
 
 namespace GameHost {
@@ -21,8 +22,10 @@ struct SaveResData : engine::Object {
 
     std::string str_path;
     std::shared_ptr<const std::string> byte_Data;  ///< Shared with the thread that writes it; never null.
-    engine::Callback<void()> act_callBack;         ///< Once the file is on disk.
-    engine::Callback<void()> onFailure;            ///< In its place, when an asynchronous save fails.
+    /// When set, a file written beside `str_path` already, which the save puts in place of `byte_Data`.
+    std::shared_ptr<engine::PartialFile> partial;
+    engine::Callback<void()> act_callBack;  ///< Once the file is on disk.
+    engine::Callback<void()> onFailure;     ///< In its place, when an asynchronous save fails.
 };
 
 /// Writes files whole or not at all. Saves to one path finish in the order they were started. The folder must exist.

@@ -4,11 +4,14 @@
 #include <cmath>
 #include <limits>
 
+#include "engine/base/digest.h"
 #include "engine/base/files.h"
+#include "engine/base/threads/worker_pool.h"
 #include "engine/scene/scene_object.h"
 #include "engine/scene/time.h"
 #include "src/core/folder_roots.h"
 #include "src/core/game_settings.h"
+#include "src/resources/resource_manager.h"
 #include "src/resources/update/save_queue.h"
 #include "src/resources/update/size_queries.h"
 
@@ -18,9 +21,21 @@ namespace {
 constexpr double kFirstRetryDelay = 1, kLongestRetryDelay = 30;
 constexpr float kRetrySpread = 0.2f;
 
-engine::Ref<Fetch> StartFetch(const std::string& address) {
+engine::Ref<Fetch> StartFetch(const std::string& address, std::shared_ptr<BodyFile> into) {
     const bool isLocal = GameSettings::DebugMode == E_DebugMode::Local_AB && address.starts_with(LocalBundleRoot());
-    return isLocal ? Fetch::FromDisk(address) : Fetch::FromServer({address});
+    return isLocal ? Fetch::FromDisk(address, std::move(into)) : Fetch::FromServer({address}, std::move(into));
+}
+
+/// Hands on "" when the file cannot be read.
+void DigestOnWorker(std::shared_ptr<engine::PartialFile> file, engine::Completion<std::string> done) {
+    engine::WorkerPool::Get().Run([=] {
+        std::string hex;
+        try {
+            hex = engine::Md5HexOfFile(file->TemporaryPath());
+        } catch (const engine::Error&) {
+        }
+        done(std::move(hex));
+    });
 }
 
 }  // namespace
@@ -36,7 +51,12 @@ void ThreadNewManager::Awake() {
 
 void ThreadNewManager::AddEvent(DownData& job) {
     const auto [found, isNew] = dicDownFile.try_emplace(job.fileName, Entry{&job});
-    if (isNew) return Enqueue(job.fileName);
+    if (isNew) {
+        if (const ResourceManager* resources = ResourceManager::Instance.Get()) {
+            found->second.check = DownloadCheck::For(*resources, job.fileName, job.assetData_V);
+        }
+        return Enqueue(job.fileName);
+    }
 
     const Entry& entry = found->second;
     entry.job->listCallBack.push_back(job.callBack);
@@ -113,32 +133,63 @@ engine::Routine ThreadNewManager::Run(std::string fileName) {
     const engine::Ref<DownData> job = dicDownFile.at(fileName).job;
     if (engine::FileExists(job->saveFile)) co_return Complete(fileName);
 
+    std::shared_ptr<BodyFile> body;
+    try {
+        body = std::make_shared<BodyFile>(job->saveFile, dicDownFile.at(fileName).check.Largest());
+    } catch (const engine::Error& error) {
+        engine::LogError("下载失败 {}: {}", fileName, error.what());
+        co_return Drop(fileName);
+    }
     dicDownFile.at(fileName).stage = Entry::Stage::Running;
-    const engine::Ref<Fetch> fetch = listHostWebRequest.emplace_back(StartFetch(job->urlFile));
+    const engine::Ref<Fetch> fetch = listHostWebRequest.emplace_back(StartFetch(job->urlFile, body));
     ++m_downFileCount;
     co_await fetch->UntilDone();
 
-    engine::HttpResponse& response = fetch->response;
+    const engine::HttpResponse& response = fetch->response;
+    const DownloadCheck check = dicDownFile.at(fileName).check;
+    std::string damage;
+    if (body->WasCut() && check.size > 0) {
+        damage =
+            fmt::format("the download of {} is damaged: it is longer than the {} bytes listed", fileName, check.size);
+    } else if (response.Succeeded()) {
+        std::string digest;
+        if (!check.md5.empty()) {
+            const auto hashed = std::make_shared<std::optional<std::string>>();
+            DigestOnWorker(body->File(), [hashed](std::string hex) { *hashed = std::move(hex); });
+            co_await engine::Until([&] { return hashed->has_value(); });
+            digest = std::move(**hashed);
+        }
+        damage = check.Fault(fileName, body->Size(), digest);
+    }
     if (response.failure == engine::HttpFailure::Connection) {
         engine::LogError("网络出错,重新下载:{}", job->urlFile);
-        Entry& entry = dicDownFile.at(fileName);
-        entry.notBefore = engine::Time::unscaledTime + RetryDelay(++entry.failures);
-        Enqueue(fileName);
-    } else if (response.Succeeded() && !response.body.empty()) {
+        Retry(fileName);
+    } else if (!damage.empty()) {
+        engine::LogError("{}", damage);
+        Retry(fileName);
+    } else if (response.Succeeded() && body->Size() > 0) {
         EndWaits();
-        Save(fileName, std::move(response.body));
+        Save(fileName, *body);
     } else {
-        engine::LogError("下载失败 {}", fileName);
+        engine::LogError("下载失败 {}{}", fileName, response.error.empty() ? "" : ": " + response.error);
         Drop(fileName);
     }
     // This frame's step is over, so the slot is next used in the frame after it.
     --m_downFileCount;
 }
 
-void ThreadNewManager::Save(const std::string& fileName, std::string body) {
+void ThreadNewManager::Retry(const std::string& fileName) {
+    Entry& entry = dicDownFile.at(fileName);
+    entry.notBefore = engine::Time::unscaledTime + RetryDelay(++entry.failures);
+    Enqueue(fileName);
+}
+
+void ThreadNewManager::Save(const std::string& fileName, const BodyFile& body) {
     Entry& entry = dicDownFile.at(fileName);
     entry.stage = Entry::Stage::Saving;
-    const auto save = engine::New<SaveResData>(entry.job->saveFile, std::move(body), nullptr);
+    const auto save = engine::New<SaveResData>();
+    save->str_path = entry.job->saveFile;
+    save->partial = body.File();
     save->act_callBack = {this, [=, this] { Complete(fileName); }};
     save->onFailure = {this, [=, this] { Drop(fileName); }};
     SaveQueue::QueueSave(save);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/scene/component.h"
+#include "src/resources/update/download_check.h"
 #include "src/resources/update/fetch.h"
 
 namespace GameHost {
@@ -30,10 +31,14 @@ struct DownData : engine::Object {
 
 /// Runs download jobs, by level and then in order, starting at most one in a frame.
 ///
-/// A job calls back once its file is whole on disk. One that fails for want of a connection waits its turn again,
-/// without limit, but no sooner than a while after: 1 s, doubling with each failure up to 30 s, less up to a fifth at
-/// random so that clients that lost one server do not all come back at once. One that fails otherwise, or is
-/// dropped, calls nothing and leaves its file name free for a new request.
+/// A job calls back once its file is whole on disk. The body goes straight to a partial file beside it, and is cut at
+/// the size that the version manifest gives, else at the setting "largestDownload". A job for a file of the manifest,
+/// at the version listed there, takes only the bytes that the manifest describes (`DownloadCheck`).
+///
+/// One that fails for want of a connection, or gets damaged bytes, waits its turn again, without limit, but no sooner
+/// than a while after: 1 s, doubling with each failure up to 30 s, less up to a fifth at random so that clients that
+/// lost one server do not all come back at once. One that fails otherwise, or is dropped, calls nothing and leaves its
+/// file name free for a new request.
 class ThreadNewManager final : public engine::Component, public engine::SingleInstance<ThreadNewManager> {
 public:
     /// A job for a file that has one already only adds its callback to that, and may raise its level.
@@ -63,6 +68,7 @@ private:
         engine::Ref<DownData> job;
         Stage stage = Stage::Waiting;
         int queueLevel = 0;
+        DownloadCheck check;
         int failures = 0;      ///< Connections that failed in a row.
         double notBefore = 0;  ///< In unscaled game time: a paused game still downloads.
     };
@@ -73,7 +79,8 @@ private:
     void CountBytes();
     void Enqueue(const std::string& fileName);
     engine::Routine Run(std::string fileName);
-    void Save(const std::string& fileName, std::string body);
+    void Retry(const std::string& fileName);
+    void Save(const std::string& fileName, const BodyFile& body);
     void Complete(const std::string& fileName);
     void Drop(const std::string& fileName);
     double RetryDelay(int failures);

@@ -1,5 +1,7 @@
 #include "src/services/util/renderers.h"
 
+#include <cmath>
+
 #include "engine/base/strings.h"
 #include "engine/render/line_renderer.h"
 #include "engine/scene/transform.h"
@@ -10,10 +12,18 @@ using namespace engine;
 
 namespace {
 
+/// As `tostring` of a vector writes an axis, through the VM's own `%.2f`: a tie goes away from zero (0.125 is 0.13).
+std::string TwoDecimals(float axis) {
+    // A float times 100 is exact in a double, so only `round` rounds; the quotient then prints as intended.
+    return fmt::format("{:.2f}", std::round(double(axis) * 100) / 100);
+}
+
 struct TextForm {
     std::string operator()(const std::string& text) const { return text; }
     std::string operator()(double number) const { return fmt::format("{}", number); }
-    std::string operator()(Vec3 v) const { return fmt::format("({:.2f}, {:.2f}, {:.2f})", v.x, v.y, v.z); }
+    std::string operator()(Vec3 v) const {
+        return fmt::format("({}, {}, {})", TwoDecimals(v.x), TwoDecimals(v.y), TwoDecimals(v.z));
+    }
     std::string operator()(Vec2 v) const { return (*this)(Vec3(v, 0)); }
 };
 

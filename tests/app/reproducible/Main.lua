@@ -57,8 +57,12 @@ end
 
 local config = require "MessageConfig"
 
+-- Frames pass without waiting under --step, so the limit is real time: a loaded machine makes them quicker than a peer.
+local gettime = require("socket.core").gettime
+
 local function waitUntil(condition)
-    for _ = 1, 1500 do
+    local deadline = gettime() + 30
+    while gettime() < deadline do
         if condition() then return end
         Routine.WaitFrames(1)
     end
@@ -158,12 +162,15 @@ local function compiled()
 end
 
 Routine.Start(function()
-    digests()
-    byteBuffer()
-    codec()
-    buffers()
-    geodesy()
-    compiled()
-    put("done")
-    App.Quit(0)
+    local played, failure = pcall(function()
+        digests()
+        byteBuffer()
+        codec()
+        buffers()
+        geodesy()
+        compiled()
+        put("done")
+    end)
+    if not played then print("error: " .. tostring(failure)) end
+    App.Quit(played and 0 or 1)
 end)

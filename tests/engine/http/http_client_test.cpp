@@ -40,6 +40,7 @@ TEST_F(Http, FailuresAreToldApartAndQuoteNothing) {
     server.Script("/reset", {{.fault = "reset"}});
     server.Script("/hold", {{.fault = "hold"}});
     server.Script("/file", {{.status = 302, .headers = {{"Location", "file:///secret"}}}});
+    server.Script("/lengths", {{.body = "secret", .headers = {{"Content-Length", "5"}}}});
     const std::string tooLarge = std::to_string(HttpClient::kLargestBody + 1);
     server.Script("/large", {{.body = "secret", .headers = {{"Content-Length", tooLarge}}, .fault = "unsized"}});
     const std::pair<HttpRequest, HttpFailure> cases[] = {
@@ -47,6 +48,7 @@ TEST_F(Http, FailuresAreToldApartAndQuoteNothing) {
         {{server.Url("/reset?secret")}, HttpFailure::Connection},
         {{server.Url("/file")}, HttpFailure::Refused},
         {{server.Url("/large")}, HttpFailure::Refused},
+        {{server.Url("/lengths")}, HttpFailure::Refused},
         {{"file:///secret"}, HttpFailure::Refused},
         {{""}, HttpFailure::Refused},
         {{server.Url(), "GET", {{"A", "secret\r\nB: c"}}}, HttpFailure::Refused},
@@ -84,6 +86,24 @@ TEST_F(Http, VerifiesThePeerAndNeverFallsBackToPlainHttp) {
     EXPECT_FALSE(Fetch({ReplaceAll(trusted.Url("/"), "127.0.0.1", "localhost")}).Answered());
     EXPECT_EQ(Fetch({server.Url("/round")}).failure, HttpFailure::Refused);
     EXPECT_EQ(server.Requests().back().path, "/round");
+}
+
+TEST_F(Http, SendsAgainWhatAReusedConnectionLostBeforeItsAnswer) {
+    Start();
+    // Each step of the redirects goes over the connection of the step before, which the server is closing.
+    for (int step = 1; step < 8; ++step) {
+        const std::string next = step < 7 ? fmt::format("/{}", step + 1) : "/";
+        server.Script(fmt::format("/{}", step), {{.status = 302, .headers = {{"Location", next}}, .fault = "close"}});
+    }
+    server.Script("/", {{.body = "here", .fault = "close"}});
+    std::vector<std::string> answers;
+    std::function<void(HttpResponse)> next = [&](HttpResponse answer) {
+        answers.push_back(answer.Answered() ? answer.body : answer.error);
+        if (answers.size() < 30) HttpClient::Get().Send({server.Url("/1")}, next);
+    };
+    HttpClient::Get().Send({server.Url("/1")}, next);
+    StepUntil([&] { return answers.size() == 30; });
+    EXPECT_EQ(answers, std::vector<std::string>(30, "here"));
 }
 
 TEST(SecureUrl, IsHttpsOrLoopback) {

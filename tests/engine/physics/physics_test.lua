@@ -82,6 +82,81 @@ Test("a body falls onto the floor, rests, and leaves it", function()
     ExpectEqual(floorHeard, { "CollisionEnter hull", "CollisionStay hull", "CollisionExit hull" })
 end)
 
+Test("a body at rest sleeps without stays, wakes to what would move it, and ends its contacts exactly", function()
+    local floor = object("floor", { 0, -0.5, 0 }, { type = "BoxCollider", size = { 20, 1, 20 } })
+    object("gate", { 0, 0, 0 }, { type = "BoxCollider", size = { 4, 4, 4 }, isTrigger = true })
+    local crate = object("crate", { 0, 0.5, 0 }, { type = "BoxCollider" }, { type = "RigidBody" })
+    local body, collider = crate:GetComponent("RigidBody"), crate:GetComponent("BoxCollider")
+    local heard, stays, events = {}, 0, crate:AddComponent("ContactEvents")
+    for _, name in ipairs { "CollisionEnter", "CollisionExit", "TriggerEnter", "TriggerExit" } do
+        events["on" .. name]:Add(function(other) heard[#heard + 1] = name .. " " .. other.object.name end)
+    end
+    local function stay(other) if other.object.name ~= "ball" then stays = stays + 1 end end
+    events.onCollisionStay:Add(stay)
+    events.onTriggerStay:Add(stay)
+    local function staysIn(frames)
+        stays = 0
+        Routine.WaitFrames(frames)
+        return stays
+    end
+
+    Routine.WaitSeconds(3)
+    ExpectEqual(staysIn(20), 0, "asleep")
+    local y = crate.transform.position.y
+    for _, case in ipairs {
+        { "velocity", function() body.velocity = Vec3(1, 0, 0) end },
+        { "spin", function() body.angularVelocity = Vec3(0, 90, 0) end },
+        { "move", function() crate.transform.position = crate.transform.position + Vec3(0, 0.3, 0) end },
+        { "collider", function() collider.size = Vec3(1, 0.8, 1) end },
+        { "kinematic", function()
+            body.isKinematic = true
+            Routine.WaitFrames(2)
+            body.isKinematic = false
+        end },
+        { "ball", function()
+            object("ball", crate.transform.position + Vec3(0, 2, 0), { type = "SphereCollider", radius = 0.2 },
+                { type = "RigidBody" })
+            Routine.WaitFrames(30)
+        end },
+    } do
+        case[2]()
+        ExpectEqual(staysIn(5) > 0, true, case[1] .. " wakes it")
+        Routine.WaitSeconds(3)
+        ExpectEqual(staysIn(20), 0, case[1] .. ", and it sleeps again")
+    end
+    ExpectNear(crate.transform.position.y, y - 0.1, 0.02, "it fell onto its smaller collider")
+    ExpectEqual(heard, { "CollisionEnter floor", "TriggerEnter gate", "CollisionExit floor", "CollisionEnter floor",
+        "CollisionExit floor", "CollisionEnter floor", "CollisionExit floor", "CollisionEnter floor",
+        "CollisionEnter ball" })
+
+    -- Moved off the floor, from under the ball and out of the gate while asleep, it leaves all three.
+    local before = #heard
+    crate.transform.position = Vec3(30, 0.5, 0)
+    Routine.WaitFrames(3)
+    ExpectEqual({ unpack(heard, before + 1) }, { "CollisionExit floor", "CollisionExit ball", "TriggerExit gate" })
+end)
+
+Test("a fixed collider that moves or goes, or a parent that moves, wakes the bodies on it", function()
+    local floor = object("floor", { 0, -0.5, 0 }, { type = "BoxCollider", size = { 20, 1, 20 } })
+    local crate = object("crate", { 0, 0.5, 0 }, { type = "BoxCollider" }, { type = "RigidBody" })
+    local holder = Build { name = "holder", children = { { name = "held", position = { 3, 0.5, 0 },
+        components = { { type = "BoxCollider" }, { type = "RigidBody" } } } } }
+    Routine.WaitSeconds(3)
+    holder.transform.position = Vec3(0, 1, 0)
+    Routine.WaitSeconds(1)
+    ExpectNear(holder.transform:Find("held").position.y, 0.5, 0.05, "the held one fell back")
+    floor.transform.position = Vec3(0, -1.5, 0)
+    Routine.WaitSeconds(1)
+    ExpectNear(crate.transform.position.y, -0.5, 0.05, "it fell with the floor")
+    ExpectNear(Physics.Raycast(Vec3(0, 5, 0), Vec3(0, -1, 0)).distance, 5, 0.06, "a cast sees it where it went")
+    Routine.WaitSeconds(3)
+    local heard = listen(crate)
+    floor:SetActive(false)
+    Routine.WaitSeconds(0.5)
+    ExpectEqual(crate.transform.position.y < -1, true, "it falls with the floor gone")
+    ExpectEqual(heard, { "CollisionExit floor" })
+end)
+
 Test("a trigger reports what passes through, and may destroy it", function()
     local gate = object("gate", { 0, 0, 0 }, { type = "BoxCollider", isTrigger = true })
     local ball = object("ball", { -2, 0, 0 }, { type = "SphereCollider" },

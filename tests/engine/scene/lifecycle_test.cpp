@@ -46,6 +46,18 @@ struct Witness : Component {
 
 ENGINE_COMPONENT(Witness);
 
+std::vector<int> ended;
+
+Routine First() {
+    co_await NextFrame();
+    ended.push_back(0);
+}
+
+Routine Link(Ref<RoutineRun> previous, int number) {
+    co_await previous;
+    ended.push_back(number);
+}
+
 struct Lifecycle : harness::HostTest {
     static Witness& Make(const char* name) { return SceneObject::Create(name).AddComponent<Witness>(); }
     static std::string Take() { return std::exchange(journal, {}); }
@@ -104,6 +116,25 @@ TEST_F(Lifecycle, ARoutineEndsWithItsComponentWhoeverRunsIt) {
     unstarted->Start();
     EXPECT_EQ(Take(), "");
     EXPECT_TRUE(own->IsFinished() && foreign->IsFinished() && unstarted->IsFinished());
+}
+
+TEST_F(Lifecycle, WaitersGoOnAtOnceInOrderHoweverLongTheChain) {
+    Start();
+    Witness& a = Make("a");
+    // A small tree first: each waiter goes on, with those that wait for it, before the next waiter of the same run.
+    std::vector<Ref<RoutineRun>> runs{a.StartRoutine(First())};
+    for (int previous : {0, 1, 1, 0}) runs.push_back(a.StartRoutine(Link(runs[size_t(previous)], int(runs.size()))));
+#ifdef __SANITIZE_THREAD__
+    constexpr int kLength = 100'000;  // The thread checker's shadow of a million frames is more than its time allows.
+#else
+    constexpr int kLength = 1'000'000;
+#endif
+    while (runs.size() <= kLength) runs.push_back(a.StartRoutine(Link(runs.back(), int(runs.size()))));
+    ended.reserve(runs.size());
+    Step();
+    ASSERT_EQ(ended.size(), runs.size());
+    for (int i = 0; i <= kLength; ++i) ASSERT_EQ(ended[size_t(i)], i);
+    std::vector<int>().swap(ended);
 }
 
 TEST_F(Lifecycle, ACompletionRunsAndIsDroppedOnTheMainThread) {

@@ -48,6 +48,55 @@ Test("an object is always the same value, and null once destroyed", function()
     ExpectEqual(tostring(object), "SceneObject (destroyed)")
 end)
 
+Test("an object or a list is one value also to finalisers that read it while the host pushes it", function()
+    local names, holders = {}, {}
+    for i = 1, 300 do
+        names[i] = "found" .. i
+        holders[i] = SceneObject(names[i]):AddComponent("NetWork")
+    end
+    -- The script keeps no value, so that most reads make a new userdata, in a collector that steps often.
+    local function differences(read)
+        local found, current, differ = {}, nil, 0
+        jit.off()
+        collectgarbage("setpause", 50)
+        collectgarbage("setstepmul", 1000)
+        for i = 1, 6000 do
+            -- Its finaliser runs in a collection step, which may be the one that making a userdata takes.
+            getmetatable(newproxy(true)).__gc = function() found[#found + 1] = { current, read(current) } end
+            current = i % #holders + 1
+            local _ = read(current)
+            for _, seen in ipairs(found) do
+                if seen[2] ~= read(seen[1]) then differ = differ + 1 end
+            end
+            found = {}
+        end
+        collectgarbage("setpause", 200)
+        collectgarbage("setstepmul", 200)
+        collectgarbage()
+        jit.on()
+        return differ
+    end
+    local objects = differences(function(i) return SceneObject.Find(names[i]) end)
+    local lists = differences(function(i) return holders[i].cacheMsgList end)
+    for _, holder in ipairs(holders) do SceneObject.Destroy(holder.object) end
+    ExpectEqual({ objects = objects, lists = lists }, { objects = 0, lists = 0 })
+end)
+
+Test("printing an object and vector errors do not depend on globals that scripts change", function()
+    local object, isNull, raise = Build({ name = "printed" }), IsNull, error
+    local printed = {}
+    IsNull = function() return true end
+    printed[1] = select(2, pcall(tostring, object))
+    IsNull = nil
+    printed[2] = select(2, pcall(tostring, object))
+    error = nil
+    printed[3] = select(2, pcall(function() return Vec3.one + true end))
+    error, IsNull = raise, isNull
+    ExpectEqual(printed[1], "SceneObject (printed)")
+    ExpectEqual(printed[2], "SceneObject (printed)")
+    assert(printed[3]:find("conventions_test.lua:%d+: Vec3 %+: a Vec3 expected, got boolean"), printed[3])
+end)
+
 Test("a host list is live and counted from 1", function()
     local list = ResourceManager.s_configPaths
     assert(list == ResourceManager.s_configPaths)
@@ -173,6 +222,7 @@ Test("endless recursion through the host is an error", function()
     local function spawn() Routine.Start(spawn) end
     spawn()
     ExpectLog("nested more than 100 deep", 1)
+    ExpectEqual(Testing.TakeLog("there is no script function"), 0, "a refused call is not a missing function")
 end)
 
 Test("routines start at once and wait on the frame", function()
@@ -194,6 +244,58 @@ Test("routines start at once and wait on the frame", function()
     Routine.WaitFrames(2)
     ExpectLog("late\nstack traceback:", 1)
     ExpectError("only a function given to Routine.Start can wait", coroutine.wrap(Routine.WaitFrames))
+end)
+
+Test("a wait that the VM refuses is an error at its line, and leaves no wait behind", function()
+    local messages, frames = {}, {}
+    local function refused(name, call, ...)
+        local ok, message = pcall(call, ...)
+        messages[name] = not ok and message
+    end
+    local function plainYield(name)
+        local start = Time.frameCount
+        coroutine.yield()
+        frames[name] = Time.frameCount - start
+    end
+    Routine.Start(function()
+        refused("sort", table.sort, { 3, 1, 2 }, function(a, b) Routine.WaitSeconds(1000) return a < b end)
+        refused("gsub", string.gsub, "ab", ".", function() Routine.WaitFrames(1000) end)
+        plainYield("same")
+    end)
+    Routine.Start(function()
+        refused("sort again", table.sort, { 3, 1, 2 }, function(a, b) Routine.WaitSeconds(1000) return a < b end)
+    end)
+    Routine.Start(function() plainYield("another") end)
+    WaitUntil(function() return frames.same and frames.another end)
+    ExpectEqual(frames, { same = 1, another = 1 })
+    for name, message in pairs(messages) do
+        assert(message and message:find("conventions_test.lua:%d+: Routine.Wait%a+: .*attempt to yield across C%-call boundary"),
+            name .. ": " .. tostring(message))
+    end
+end)
+
+Test("a routine that would wait for itself, even through others, is an error at the call", function()
+    local outcomes, first, second, alone = {}, nil, nil, nil
+    local function try(name, run) outcomes[name] = { pcall(Routine.Wait, run) } end
+    alone = Routine.Start(function()
+        Routine.WaitFrames(1)
+        try("itself", alone)
+    end)
+    first = Routine.Start(function()
+        Routine.WaitFrames(1)
+        Routine.Wait(second)
+        outcomes.first = "went on"
+    end)
+    second = Routine.Start(function()
+        Routine.WaitFrames(2)
+        try("circle", first)
+    end)
+    WaitUntil(function() return outcomes.itself and outcomes.circle and outcomes.first end)
+    for _, name in ipairs({ "itself", "circle" }) do
+        ExpectEqual(outcomes[name][1], false, name)
+        assert(outcomes[name][2]:find("conventions_test.lua:%d+: Routine.Wait: a routine cannot wait for itself"),
+            outcomes[name][2])
+    end
 end)
 
 Test("the native modules are there", function()

@@ -41,9 +41,13 @@ Test("bad formats and values are errors that name them", function()
         { "'(' nested deeper than 100", ("("):rep(101) },
         { "bad argument #3 to 'pack' (number/'#number' expected for type 'int32', got string)", "vi", 1, "x" },
         { "number/'#number' expected for type 'sint64', got boolean", "J", true },
-        { "number expected for type 'double', got string", "F", "#1" },
+        { "number/'#number' expected for type 'double', got string", "F", "#1" },
+        { "number/'#number' expected for type 'float', got boolean", "f", true },
         { "string expected for type 'string', got number", "t", 1 },
-        { "string/buffer/slice expected, got nil", "c" },
+        { "string/buffer/slice expected, got nil", "c", nil, n = 3 }, { "string/buffer/slice expected, got no value", "c" },
+        { "bad argument #2 to 'pack' (number/string expected, got no value)", "v" },
+        { "bad argument #3 to 'pack' (number/'#number' expected for type 'int32', got no value)", "bi", true },
+        { "bad argument #1 to 'pack' (invalid formater: 'z')", "z" },
         { "integer format error: 'foo'", "v", "foo" }, { "number/string expected, got table", "q", {} },
         { "number/'#number' expected for type 'uint64', got cdata", "U", require("ffi").new("uint32_t", 1) },
         { "number has no integer representation", "v", 1e308 }, { "number has no integer representation", "i", -2 ^ 64 },
@@ -53,7 +57,8 @@ Test("bad formats and values are errors that name them", function()
         local packed = buffer.pack(...)
         return packed
     end
-    for _, case in ipairs(cases) do ExpectError(case[1], pack, unpack(case, 2)) end
+    for _, case in ipairs(cases) do ExpectError(case[1], pack, unpack(case, 2, case.n or #case)) end
+    ExpectError("calling 'pack' on bad self (invalid formater: 'z')", function() buffer.new():pack("z") end)
     ExpectError("pb.Buffer expected, got string", buffer.reset, "b")
     ExpectError("string/buffer/slice expected, got number", buffer.new, "a", 1)
 end)

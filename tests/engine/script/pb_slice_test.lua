@@ -23,7 +23,7 @@ Test("entering and leaving records keeps a stack of views", function()
     ExpectEqual({ s:leave() }, { s, 1 })
     ExpectEqual({ s:level(-1) }, { 1, 1, 3 })
     s:enter(2, 3):enter(2)
-    ExpectEqual({ s:level(), { s:level(-1) }, s:result() }, { 3, { 3, 2, 3 }, "\3" })
+    ExpectEqual({ s:level(), { s:level(-1) }, s:result() }, { 3, { 3, 3, 3 }, "\3" })
     ExpectEqual({ s:leave(-1) }, { s, 1 })
     ExpectEqual({ s:level(-1) }, { 1, 1, 3 })
 end)
@@ -75,9 +75,17 @@ Test("positions count from the view's origin, and reading stops at the end", fun
     s:unpack "v"
     s:enter()
     ExpectEqual({ s:unpack "@v@" }, { 1, 5, 2 })
-    s:enter(1, 1)
+    -- A range counts from the view's origin, wherever the cursor is, and positions in it from its first byte.
+    s:enter(2, 2)
     ExpectEqual({ s:unpack("@c@", 1) }, { 1, "\6", 2 })
+    s = slice.new "\1\2\3\4\5\6\7\8\9\10"
+    ExpectEqual({ s:unpack "vv" }, { 1, 2 })
+    ExpectEqual({ s:enter(2, 4):result(), { s:level(-1) }, { s:level(1) } }, { "\2\3\4", { 2, 2, 4 }, { 3, 1, 10 } })
+    -- A failing read leaves the cursor after the values read before it; at the end even a bad character gives nil.
     ExpectError("invalid varint value at offset 3", s.unpack, s:leave(2):reset("\1\2\128"), "vvv")
+    ExpectEqual(s:unpack "@", 3)
+    s:reset "\1"
+    ExpectEqual({ s:unpack "v", s:unpack "z", slice.unpack("", "z") }, { 1, nil, nil })
 end)
 
 Test("bad bytes and formats are errors that give the offset", function()
@@ -96,6 +104,8 @@ Test("bad bytes and formats are errors that give the offset", function()
     ExpectError("bytes wireformat expected at offset 1", slice.new("\5ab").enter, slice.new "\5ab")
     ExpectError("bytes wireformat expected at offset 1", slice.new("\255\255\255\255\7").enter, slice.new "\255\255\255\255\7")
     ExpectError("pb.Slice expected, got string", slice.enter, "\1a")
+    ExpectError("bad argument #1 to 'unpack' (invalid formater: 'z')", function() local _ = slice.unpack("ab", "z") end)
+    ExpectError("calling 'unpack' on bad self (invalid formater: 'z')", function() slice.new("ab"):unpack("z") end)
 end)
 
 Test("raw slices read memory in place, and refuse levels", function()

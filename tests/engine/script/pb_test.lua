@@ -266,6 +266,8 @@ Test("bad values and bytes are errors that name the field and the offset", funct
     local encoding = {
         { { f_string = 1 }, "string expected for field 'f_string', got number" },
         { { f_int32 = "x" }, "number/'#number' expected for field 'f_int32', got string" },
+        { { f_double = "x" }, "number/'#number' expected for field 'f_double', got string" },
+        { { f_float = {} }, "number/'#number' expected for field 'f_float', got table" },
         { { f_inner = 1 }, "table expected at field 'f_inner', got number" },
         { { r_inner = true }, "table expected at field 'r_inner', got boolean" },
         { { f_color = {} }, "number/string expected at enum field 'f_color', got table" },
@@ -297,6 +299,28 @@ Test("bad values and bytes are errors that name the field and the offset", funct
     -- Unknown fields, and tags that cannot be read, end nothing but themselves.
     ExpectEqual(pb.decode("kinds.All", "\248\7\1\251\7\8\1\252\7\24\1\255"), { f_int32 = 1 })
     ExpectEqual(pb.decode("kinds.All", "\7\24\2"), { f_int32 = 2 })
+    -- An unknown value is stepped over whole, however long its varint runs; one that cannot be (it runs past the end,
+    -- or a group never ends) ends the message, for its bytes are not fields. pb.unpack reads them the same way.
+    local overlong = ("\255"):rep(10) .. "\1"
+    local unknown = {
+        { "\200\3" .. overlong .. "\24\5", { f_int32 = 5 } },
+        { "\203\3\8" .. overlong .. "\204\3\24\5", { f_int32 = 5 }, "in a group" },
+        { "\203\3\200\3" .. ("\140"):rep(11) .. "\1\204\3\24\5", { f_int32 = 5 }, "a varint of group ends" },
+        { "\24\1\201\3\24\5", { f_int32 = 1 } }, { "\24\1\202\3\5\24\5", { f_int32 = 1 } },
+        { "\24\1\205\3\24\5", { f_int32 = 1 } }, { "\24\1\203\3\24\5", { f_int32 = 1 }, "a group never ended" },
+        { "\24\1\203\3\24\5\212\3", { f_int32 = 1 }, "a group ended by another" },
+    }
+    for _, case in ipairs(unknown) do
+        ExpectEqual(pb.decode("kinds.All", case[1]), case[2], case[3] or pb.tohex(case[1]))
+        ExpectEqual(select(3, pb.unpack("kinds.All", case[1])), case[2].f_int32, case[3] or pb.tohex(case[1]))
+    end
+    -- A field loaded without a type refuses its bytes.
+    local field = "\10\1f\24\1\32\1"
+    local message = "\10\7Untyped\18" .. string.char(#field) .. field
+    ExpectEqual(pb.load("\10" .. string.char(#message + 2) .. "\34" .. string.char(#message) .. message), true)
+    ExpectError("unknown type <unknown> (0)", pb.decode, "Untyped", "\14\1")
+    ExpectError("type mismatch for field 'f' at offset 2, <unknown> expected for type <unknown>, got varint",
+        pb.decode, "Untyped", "\8\1")
     ExpectError("string/buffer/slice expected, got table", pb.decode, "kinds.All", {})
 end)
 
@@ -564,6 +588,40 @@ Test("hooks see every value, innermost first on decode and outermost first on en
     end)
 end)
 
+Test("messages nest as deep with default messages as without, and so do calls that hooks make", function()
+    load("deep.proto", 'syntax = "proto2"; message Deep { optional Deep next = 1; optional int32 n = 2; }')
+    local buffer = require "pb.buffer"
+    local bytes = ""
+    for _ = 1, 100 do bytes = buffer.pack("vs", 10, bytes) end
+    local deeper = buffer.pack("vs", 10, bytes)
+    local function depth(t)
+        local count = 0
+        while t.next do t, count = t.next, count + 1 end
+        return count
+    end
+    for _, options in ipairs { {}, { "decode_default_message" } } do
+        with(options, function()
+            ExpectEqual(depth(pb.decode("Deep", bytes)), #options == 0 and 100 or 101, options[1])
+            ExpectError("message nested too deep at offset " .. #deeper + 1, pb.decode, "Deep", deeper)
+        end)
+    end
+
+    -- A hook that decodes or encodes again without end meets the same limit, whatever the size of the C stack.
+    local calls = 0
+    pb.hook("Deep", function() calls = calls + 1 pb.decode("Deep", "") end)
+    pb.encode_hook("Deep", function(deep) calls = calls + 1 pb.encode("Deep", deep) end)
+    for _, case in ipairs {
+        { "enable_hooks", "message nested too deep at offset 1", pb.decode, "Deep", "\16\1" },
+        { "enable_enchooks", "stack overflow (message nested too deep)", pb.encode, "Deep", { n = 1 } },
+    } do
+        calls = 0
+        with({ case[1] }, function() ExpectError(select(2, unpack(case))) end)
+        assert(calls > 50 and calls <= 101, calls)
+    end
+    pb.hook("Deep", nil)
+    pb.encode_hook("Deep", nil)
+end)
+
 Test("what hooks and finalisers change while a message decodes leaves its decoding whole", function()
     -- Fail under the asan preset without the mend: they read memory that was freed under them.
     load("grow.proto", 'syntax = "proto3"; message Grow { Grow next = 1; int32 n = 2; repeated Grow list = 3; }')
@@ -589,6 +647,16 @@ Test("what hooks and finalisers change while a message decodes leaves its decodi
     local ok, decoded = pcall(pb.decode, "Grow", b)
     collectgarbage("setpause", 200)
     ExpectEqual({ ok, #decoded.list, decoded.list[3000].n }, { true, 3000, 3000 })
+end)
+
+Test("a field that a hook removes while a message encodes is left out from then on", function()
+    load("shrink.proto", 'syntax = "proto3"; message Shrink { int32 n = 1; repeated Shrink list = 2; }')
+    pb.encode_hook("Shrink", function(shrink) if shrink.n == 2 then pb.clear("Shrink", "n") end end)
+    with({ "enable_enchooks" }, function()
+        local bytes = pb.encode("Shrink", { list = { { n = 1 }, { n = 2 }, { n = 3 } } })
+        ExpectEqual(pb.tohex(bytes), "12 02 08 01 12 00 12 00")
+    end)
+    pb.encode_hook("Shrink", nil)
 end)
 
 Test("encode_order gives equal bytes for equal data", function()

@@ -58,6 +58,23 @@ Test("a routine goes on after bound calls that ran scripts and failed", function
         for i = 1, 10 do ExpectEqual(results[i], 100200, name) end
     end
     Testing.TakeLog("there is no script")
+    Testing.TakeLog("a failing script")
+end)
+
+Test("a failing script that a caller catches is one line to it, and its traceback is logged", function()
+    Testing.WriteFile(Testing.gameFolder .. "/Scripts/Lua/Broken.lua", "local t\nreturn t.field")
+    local cases = {
+        { "Failing", "Failing.lua:1: a failing script", "\n\tFailing.lua:1: in main chunk" },
+        { "Broken", "Broken.lua:2: attempt to index local 't' (a nil value)", "\n\tBroken.lua:2: in main chunk" },
+        { "NoSuchScript", 'there is no script "NoSuchScript"', 'there is no script "NoSuchScript"\nstack traceback:' },
+    }
+    for _, case in ipairs(cases) do
+        local script, text, traced = unpack(case)
+        local ok, message = pcall(manager.LuaDoFile, manager, script)
+        ExpectEqual(ok, false)
+        assert(message:find("^vm_test.lua:%d+: LuaManager.LuaDoFile: " .. text:gsub("%p", "%%%0") .. "$"), message)
+        ExpectLog(traced, 1)
+    end
 end)
 
 Test("a failing finaliser is logged, and costs no routine its error", function()

@@ -95,6 +95,7 @@ Test("encoding", function()
             local expected = i32(#case[3] + 11) .. "\0\0\0\0\12" .. u16(#case[3] + 1):reverse() .. case[3]
             ExpectEqual(peer:receive(#expected), expected, number)
             sent = sent + #expected
+            WaitUntil(function() return NetWork.BytesSent >= sent end) -- Counted once the socket has taken it.
         end
         ExpectEqual(NetWork.BytesSent, sent, number)
     end
@@ -128,14 +129,28 @@ Test("20,000 messages in random slices arrive in order, though the peer closes a
     GameMain.DebugMode = E_DebugMode.Local_Resouece
 end)
 
-Test("flushes stay whole and in order while the peer does not read", function()
+Test("flushes stay whole and in order while the peer does not read, until more than 4 MiB wait", function()
     local net = newNet({}, { [1] = { 1, 60005, 2, 4, 5, 60000 } })
-    local peer = connect(net)
-    for i = 1, 300 do
+    local peer, sent = connect(net), NetWork.BytesSent
+    for i = 1, 60 do
         net:SendMsg("1|" .. i .. "|a", "|")
         Routine.WaitFrames(1)
     end
-    for i = 1, 300 do ExpectEqual(peer:receive(60015):sub(12, 16), i32(i) .. "a") end
+    for i = 1, 60 do ExpectEqual(peer:receive(60015):sub(12, 16), i32(i) .. "a") end
+    WaitUntil(function() return NetWork.BytesSent - sent == 60 * 60015 end)
+
+    -- Beyond what the system holds for the socket, which takes less once the peer stops reading.
+    local queued = 0
+    while net:GetState() == E_NetState.Open and queued < 2 ^ 26 do
+        for _ = 1, 20 do net:SendMsg("1|1|a", "|") end
+        queued = queued + 20 * 60015
+        Routine.WaitFrames(1)
+    end
+    ExpectEqual(net:GetState(), E_NetState.Close)
+    ExpectLog("the server has not taken", 1)
+    local received = #peer:receive("*a")
+    ExpectEqual(NetWork.BytesSent - sent - 60 * 60015, received)
+    ExpectEqual(received < queued - 4 * 2 ^ 20, true)
 end)
 
 Test("a bad frame length closes the connection, and the next one starts clean", function()

@@ -64,3 +64,39 @@ Test("wss needs a trusted certificate for the right host", function()
     exchange(ws, "secret", { "secret" })
     secure:Signal()
 end)
+
+Test("a message too long to take and a close code no server may send abort at once", function()
+    local ws = VorlaWebSocket()
+    for _, case in ipairs {
+        { "817f7fffffffffffffff", ABORTED, "exceeded the locally configured limit" }, -- A length of 2^63 - 1.
+        { "817f0000000001000001", ABORTED, "exceeded the locally configured limit" }, -- One byte more than 16 MiB.
+        { "880203e7", ABORTED, "reason code was invalid" }, -- 999.
+        { "880203ec", ABORTED, "reason code was invalid" }, -- 1004.
+        { "880203ed", ABORTED, "reason code was invalid" }, -- 1005, which means that there is none.
+        { "880203f7", ABORTED, "reason code was invalid" }, -- 1015.
+        { "88021388", ABORTED, "invalid code 5000" },
+        { "8802ffff", ABORTED, "invalid code 65535" },
+        { "88021387", CLOSED },                          -- 4999.
+    } do
+        ExpectEqual(open(ws, root .. "/raw"), OPEN)
+        ws:Send("raw " .. case[1])
+        WaitUntil(function() return ws:GetState() >= CLOSED end)
+        ExpectEqual(ws:GetState(), case[2], case[1])
+        if case[3] then ExpectLog(case[3], 1) end
+        ws.msgList:Clear()
+    end
+end)
+
+Test("a server that stops reading is left once 4 MiB wait for it", function()
+    local ws = VorlaWebSocket()
+    ExpectEqual(open(ws, root .. "/deaf"), OPEN)
+    exchange(ws, "deaf", {}) -- Nothing comes back, but it has arrived when the next one has.
+    local text, sent = ("x"):rep(60000), 0
+    while ws:IsOnline() and sent < 2 ^ 26 do
+        for _ = 1, 20 do ws:Send(text) end
+        sent = sent + 20 * #text
+        Routine.WaitFrames(1)
+    end
+    ExpectEqual(ws:GetState(), ABORTED)
+    ExpectLog("the server has not taken", 1)
+end)

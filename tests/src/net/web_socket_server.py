@@ -14,6 +14,10 @@ async def serve(socket):
                 await socket.close()
             elif text == "drop":
                 socket.transport.abort()
+            elif text == "deaf":
+                socket.transport.pause_reading()
+            elif text.startswith("raw "):  # Bytes in hex, as they are: frames that the library would not send.
+                socket.transport.write(bytes.fromhex(text[4:]))
             else:
                 await socket.send(text.split("|") if "|" in text else text)  # A list goes as fragments.
     except websockets.ConnectionClosed:

@@ -1,3 +1,6 @@
+#include <algorithm>
+#include <filesystem>
+
 #include "engine/assets/zip_archive.h"
 #include "src/core/game_settings.h"
 #include "src/resources/resource_manager.h"
@@ -178,6 +181,20 @@ TEST_F(BundleStoreTest, AFailedReadCanBeTriedAgainEvenFromItsCallback) {
     harness::WriteBundle(data / "gamehost/ab_late", {{"x.txt", "here"}});
     Lua("ResourceManager.Instance:Load_LocalAB('AB_LATE', 0, 0, true, function(bundle) Late = bundle end)");
     StepUntilLua("Late and Late:LoadAsset('x.txt').text == 'here'");
+}
+
+TEST_F(BundleStoreTest, AnAsynchronousReadReportsTheFractionRead) {
+    // Sparse, so that it costs no disk, and large, so that reading it takes frames.
+    harness::Write(data / "gamehost/ab_big", "");
+    std::filesystem::resize_file(data / "gamehost/ab_big", uintmax_t(1) << 30);
+    Lua(R"(Fractions, Done = {}, false
+        ResourceManager.Instance:Load_LocalAB("ab_big", 0, 0, true, function() Done = true end,
+            function(fraction) Fractions[#Fractions + 1] = fraction end))");
+    StepUntilLua("Done");
+    const auto fractions = Lua("return Fractions").As<std::vector<double>>();
+    EXPECT_TRUE(std::is_sorted(fractions.begin(), fractions.end()));
+    EXPECT_TRUE(std::any_of(fractions.begin(), fractions.end(), [](double f) { return f > 0 && f < 1; }));
+    EXPECT_EQ(TakeLog("ab_big does not open as a bundle"), 1);
 }
 
 }  // namespace

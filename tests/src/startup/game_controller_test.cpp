@@ -15,11 +15,11 @@ protected:
     }
 
     std::string OutputOfAnError() {
-        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         engine::LogWarning("mild");
         engine::LogError("grave");
         TakeLog("grave");
-        return testing::internal::GetCapturedStdout();
+        return testing::internal::GetCapturedStderr();
     }
 };
 
@@ -33,7 +33,19 @@ TEST_F(OlderControllers, ADuplicateGoesWithoutLeavingASecondLogHook) {
     EXPECT_EQ(GameController::Instance->Name(), "First");
     EXPECT_FALSE(GameController::Instance->Initialized);
     EXPECT_EQ(TakeLog("client::start()  使用wifi无线：False  网络可用状态：True"), 1);
-    EXPECT_EQ(OutputOfAnError(), "grave\n\n\n");
+    EXPECT_EQ(OutputOfAnError(), "warning: mild\nerror: grave\ninfo: grave\n\n\n");
+}
+
+TEST_F(OlderControllers, OnAHandsetANamedObjectIsNoReasonToStopTheStart) {
+    harness::Write(game / "game.json", R"({"platform": 11, "dataPath": "game.apk"})");
+    harness::Write(data / "Android/Lua/Main.lua", "");
+    Start();
+    // A scene names an object here, which stands as its Transform: that goes only with its object.
+    Build(R"({"name": "First", "components": [{"type": "GameController", "standaloneInputModule": "."}]})");
+    ASSERT_NE(GameController::Instance, nullptr);
+    EXPECT_EQ(GameController::Instance->Name(), "First");
+    EXPECT_EQ(TakeLog("standaloneInputModule is the Transform of \"First\""), 1);
+    EXPECT_EQ(OutputOfAnError(), "warning: mild\nerror: grave\ninfo: grave\n\n\n");
 }
 
 TEST_F(OlderControllers, AFileListMakesItLookUpTheUpdatePanel) {

@@ -20,6 +20,7 @@ Test("scripts and functions are reached by name", function()
     ExpectEqual(manager:CallFunction("Shop.Deep.Add"), nil)
     ExpectLog("Modules/Shop.lua:1: attempt to perform arithmetic", 1)
     ExpectError("there is no script \"Nowhere\"", manager.DoFile, manager, "Nowhere")
+    ExpectLog("there is no script \"Nowhere\"\nstack traceback:", 1)
 end)
 
 Test("a call by name keeps no reference to the function", function()

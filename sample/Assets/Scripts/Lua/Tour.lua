@@ -112,9 +112,26 @@ local function report()
     local status = file:read("*a")
     file:close()
     local listing = assert(io.popen("ls /proc/$PPID/fd | wc -l"))
-    print(("Tour: frame %d, %s KiB, %s threads, %d files"):format(Time.frameCount, status:match("VmRSS:%s*(%d+)"),
-        status:match("Threads:%s*(%d+)"), listing:read("*n")))
+    print(("Tour: frame %d, %s KiB (Lua %d KiB), %s threads, %d files"):format(Time.frameCount,
+        status:match("VmRSS:%s*(%d+)"), collectgarbage("count"), status:match("Threads:%s*(%d+)"), listing:read("*n")))
     listing:close()
+end
+
+-- Path queries that scripts have let go of must be freed once they have called back.
+local queries = setmetatable({}, { __mode = "k" })
+local makeQuery = Space_A_Start.FindData
+Space_A_Start.FindData = function(...)
+    local query = makeQuery(...)
+    queries[query] = true
+    return query
+end
+
+local function checkQueriesFreed()
+    collectgarbage()
+    collectgarbage()
+    local kept = 0
+    for _ in pairs(queries) do kept = kept + 1 end
+    assert(kept == 0, ("%d path queries are still held after their walks"):format(kept))
 end
 
 local function play(gameServerPort)
@@ -130,11 +147,13 @@ local function play(gameServerPort)
     if game.guide then Tour.Picture("guide") end
 
     round(game)
+    checkQueriesFreed()
     Tour.isRepeating = true
     while Time.frameCount < (tonumber(os.getenv("MIRELAKE_TOUR_FRAMES") or "") or 0) do
         report()
         round(game)
     end
+    checkQueriesFreed()
 end
 
 function Tour.Start(gameServerPort)

@@ -80,7 +80,43 @@ Looper.Add("update", function()
     updates = updates + 1
     for i = 1, 50 do transform.localScale = Vec3(1, i, 1) end
 end)
+-- A long chain of routines, each waiting for the one before; they all go on in the frame in which the first ends.
+local chain, ended = {}, {}
+local chainStart = Time.frameCount
+chain[1] = Routine.Start(function()
+    Routine.WaitFrames(1)
+    ended[1] = Time.frameCount - chainStart
+end)
+for i = 2, 100000 do
+    local previous = chain[i - 1]
+    chain[i] = Routine.Start(function()
+        Routine.Wait(previous)
+        ended[#ended + 1] = i
+    end)
+end
+
+-- Waits inside functions that the VM calls from C cannot yield: errors, which leave the next plain yield as it is.
+local function refuseWaits()
+    local refused = 0
+    for _ = 1, 100 do
+        if not pcall(table.sort, { 3, 1, 2 }, function(a, b) Routine.WaitSeconds(1000) return a < b end) then
+            refused = refused + 1
+        end
+        if not pcall(string.gsub, "ab", ".", function() Routine.WaitFrames(1000) end) then refused = refused + 1 end
+    end
+    local start = Time.frameCount
+    coroutine.yield()
+    return refused, Time.frameCount - start
+end
+
 Routine.Start(function()
+    say("refused", refuseWaits())
+    Routine.Wait(chain[#chain])
+    local inOrder = #ended == #chain
+    for i = 2, #ended do inOrder = inOrder and ended[i] == i end
+    say("chain", #ended, inOrder, ended[1])
+    chain, ended = nil, nil
+
     local steps = 0
     for round = 1, 3 do
         for i = 1, 100 do

@@ -56,14 +56,17 @@ TEST(Wire, ValuesAreSkippedByTheirWireType) {
     // Each: a tag and what follows it, and how many bytes the skip should take, or -1 if it cannot skip.
     const std::pair<std::string, int> cases[] = {
         {"\x08\x96\x01", 2},
+        {"\x08" + std::string(10, '\xff') + "\x01\x08", 11},  // Longer than any varint, and stepped over whole.
+        {"\x08\xff\xff", -1},
         {"\x09" + std::string(8, '\0'), 8},
         {"\x0d\1\2\3", -1},
         {"\x12\x02"
          "ab",
          3},
-        {"\x0b\x10\x01\x1b\x0a\x00\x1c\x0c"s, 7},  // A group 1 holding a varint and an empty group 3.
-        {"\x0b\x14", -1},                          // Ended by the end of another group.
-        {"\x0b\x08\x01", -1},                      // Never ended.
+        {"\x0b\x10\x01\x1b\x0a\x00\x1c\x0c"s, 7},                 // A group 1 holding a varint and an empty group 3.
+        {"\x0b\x14", -1},                                         // Ended by the end of another group.
+        {"\x0b\x08\x01", -1},                                     // Never ended.
+        {"\x0b\x10" + std::string(11, '\x8c') + "\x01\x0c", 14},  // A varint of group-end bytes, in a group.
         {"\x0c", -1},
         {"\x0e", -1},
         {"\x0b" + std::string(200, '\x0b') + std::string(201, '\x0c'), -1},  // Nested too deep.

@@ -142,3 +142,80 @@ Test("in mode 1 the fetch reads the local folder", function()
     ExpectEqual(Testing.ReadFile(root .. "ab_near"), "near")
     GameMain.DebugMode = 0
 end)
+
+Test("a download that the manifest does not describe is not kept, and is fetched again after a wait", function()
+    local whole = "whole bundle"
+    local digest = Util.md5(whole)
+    local files = {
+        -- A flipped byte, another version's file, a short body with a short length, and one longer than listed.
+        { p = "damaged", v = digest:upper(), s = #whole, replies = { "whole bundlf", "older bundle", "whole", whole .. "!" } },
+        { p = "unsized", v = digest, replies = { "whole bundlf" } },
+        { p = "sized", v = "7", s = #whole, replies = { "whole" } },
+    }
+    -- The first file alone, since a download that succeeds ends the other waits.
+    for _, group in ipairs({ { files[1] }, { files[2], files[3] } }) do
+        local list = {}
+        for _, file in ipairs(group) do
+            local replies = {}
+            for i, body in ipairs(file.replies) do replies[i] = { body = body } end
+            replies[#replies + 1] = { body = whole }
+            server:Script("/" .. file.p, replies)
+            list[#list + 1] = { p = file.p, v = file.v, s = file.s }
+        end
+        setManifest({ listAsset_Self_F = list })
+        newRequests()
+        resources:StartLoadSelf_F()
+        local started = Time.unscaledTime
+        WaitUntil(function()
+            for _, file in ipairs(group) do
+                local kept = resources:HasFile(root .. file.p)
+                assert(not kept or Testing.ReadFile(root .. file.p) == whole, file.p)
+                assert(not Settings.HasKey(file.p) or kept, file.p)
+            end
+            return resources:isDownAB_Slef_F_Over()
+        end)
+        for _, file in ipairs(group) do ExpectEqual(Settings.GetString(file.p), file.v) end
+        if #group == 1 then
+            -- Waits of about 1, 2, 4 and 8 s before the last four tries.
+            assert(Time.unscaledTime - started > (1 + 2 + 4 + 8) * 0.8, "the damaged file was fetched again at once")
+            ExpectEqual(#newRequests(), 5)
+        else
+            ExpectEqual(#newRequests(), 2 + 2)
+        end
+    end
+    ExpectLog("the download of damaged is damaged: 12 bytes with the digest " .. Util.md5("whole bundlf"), 1)
+    ExpectLog("the download of damaged is damaged: 5 bytes with the digest " .. Util.md5("whole") ..
+        " came, where the digest " .. digest .. " and 12 bytes were expected", 1)
+    ExpectLog("the download of damaged is damaged: it is longer than the 12 bytes listed", 1)
+    ExpectLog("the download of unsized is damaged", 1)
+    ExpectLog("the download of sized is damaged: 5 bytes came, where 12 bytes were expected", 1)
+    ExpectLog("the download of damaged is damaged: 12 bytes with the digest " .. Util.md5("older bundle"), 1)
+end)
+
+Test("the on-demand fetch and the network loads check what they save too", function()
+    Testing.WriteBundle(server:Files() .. "/ab_ui_checked", { [NET .. "UI/Checked.txt"] = "checked" })
+    local bundle = Testing.ReadFile(server:Files() .. "/ab_ui_checked")
+    server:Script("/ab_ui_checked", { { body = "another version" }, { body = bundle } })
+    server:Script("/ab_raw", { { body = "torn" }, { body = "raw" } })
+    setManifest({
+        listAsset_Self_Net = { { p = "ab_ui_checked", v = Util.md5(bundle) } },
+        listAsset = { { p = "ab_raw", v = Util.md5("raw"), s = 3 } },
+    })
+    local calls, record = Recorder()
+    resources:LoadRes_NetAB("UI/Checked", true, 20, function(folder, got) record(got:LoadAsset(folder .. "UI/Checked.txt").text) end)
+    WaitUntil(function() return #calls == 1 end)
+    ExpectEqual({ calls[1], Settings.GetString("ab_ui_checked") }, { "checked", "ab_" .. Util.md5(bundle) })
+    ExpectLog("the download of ab_ui_checked is damaged", 1)
+
+    for _, expected in ipairs({ "nothing", "raw" }) do
+        resources:LoadRes_NetWork("ab_raw", root .. "ab_raw", record)
+        if expected == "nothing" then
+            WaitUntil(function() return Testing.TakeLog("网络加载文件失败  ab_raw: the download of ab_raw is damaged") == 1 end)
+            Routine.WaitFrames(5)
+            ExpectEqual({ #calls, resources:HasFile(root .. "ab_raw") }, { 1, false })
+        else
+            WaitUntil(function() return #calls == 2 end)
+            ExpectEqual({ calls[2], Testing.ReadFile(root .. "ab_raw") }, { "raw", "raw" })
+        end
+    end
+end)

@@ -72,6 +72,14 @@ TEST_F(NetworkLoads, AScriptIsSavedAndRunOnlyIfItIsWholeSourceFromASafePlace) {
     }
 }
 
+TEST_F(NetworkLoads, TextsAreReadInTheCharsetTheyDeclare) {
+    const std::map<std::string, std::string> latin = {{"Content-Type", "text/plain; charset=ISO-8859-1"}};
+    server.Script("/latin", {{.body = "caf\xE9", .headers = latin}});
+    server.Script("/Latin.lua", {{.body = "keep('caf\xE9')", .headers = latin}});
+    EXPECT_EQ(Got("R:LoadNet_Text(url .. 'latin', keep)"), "café");
+    EXPECT_EQ(Got("R:LoadLua_NetWork('Latin.lua')"), "café");
+}
+
 TEST_F(NetworkLoads, SizesAreKibibytes) {
     Write(server.Files() + "/f", std::string(1536, 'x'));
     server.Script("/unsized", {{.fault = "unsized"}});

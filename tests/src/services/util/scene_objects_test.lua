@@ -83,6 +83,13 @@ Test("line points are reversed and rounded, and a bad one changes nothing", func
     ExpectError("not a point", Util.SetLineRenererPosition, line.transform, { "1,x" })
     ExpectNear({ line:GetPosition(0), line:GetPosition(1), line:GetPosition(2) },
         { Vec3(6, 7, 8), Vec3(4.125, 5, 0), Vec3(1.23, 2, 3) })
+
+    -- A vector goes through the text that `tostring` gives it, ties and signs alike.
+    for _, axis in ipairs { 0.125, -0.125, 0.625, 0.375, -0.001, 2.675, 1e6 + 0.25 } do
+        local point = Vec3(axis, 0, 0)
+        Util.SetLineRenererPosition(line.transform, { point })
+        ExpectNear(line:GetPosition(0).x, tonumber(tostring(point):match "%(([^,]+),"), 1e-6, axis)
+    end
 end)
 
 Test("material setters change the shared material at an index", function()

@@ -174,7 +174,7 @@ TEST_F(MapEditorTest, StartsFromItsScriptEvenWithoutTasks) {
         harness::RunProgram({harness::kPython, harness::SourcePath("tools/map_editor/start.py"),
                              harness::ProgramPath(""), "--headless", "--frames", "2"});
     EXPECT_EQ(outcome.status, 0);
-    EXPECT_THAT(outcome.output, testing::EndsWith("Config_Map 加载成功\nLoadMapExcel Config_Task 没有找到\n"));
+    EXPECT_THAT(outcome.output, testing::EndsWith("Config_Map 加载成功\ninfo: LoadMapExcel Config_Task 没有找到\n"));
 }
 
 }  // namespace

@@ -95,9 +95,11 @@ local function walkTo(screenPoint)
 
     local query, askedIn = Space_A_Start.FindData(), courtyard
     query.startIndex, query.endIndex = tile, row * COLUMNS + column
-    query.callBack = function()
+    -- The path comes as an argument: a callback that held the query would keep both alive for ever, since the host
+    -- holds the callback and the script's collector cannot see that cycle.
+    query.callBack = function(path)
         if askedIn ~= courtyard then return end
-        route = query.listResult:ToTable()
+        route = path
         if route[1] == tile then table.remove(route, 1) end
         if Walk.isWalking then return end
         Walk.isWalking = true
