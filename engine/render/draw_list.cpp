@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <glm/matrix.hpp>
 #include <tuple>
 
 #include "engine/render/camera.h"
@@ -14,6 +15,61 @@ auto Rank(const SortKey& key) {
     const bool transparent = key.queue > Material::kLastOpaqueQueue;
     const float distance = std::isnan(key.distance) ? 0 : key.distance;
     return std::tuple(transparent, key.sortingLayer, key.sortingOrder, key.queue, transparent ? -distance : distance);
+}
+
+bool IsMergeable(const Batch& batch) {
+    const Shader* shader = batch.material ? batch.material->shader.Get() : nullptr;
+    return batch.mergeable && batch.mesh && shader && shader->IgnoresModelSpace() && !batch.clip;
+}
+
+bool AreAlike(const Batch& a, const Batch& b) {
+    return a.material == b.material && a.texture == b.texture && a.depthTest == b.depthTest &&
+           a.lightmap == b.lightmap && a.lightmapScaleOffset == b.lightmapScaleOffset;
+}
+
+/// The batches' triangles in the world, in their order, facing as they did. Where tints differ, each is put into the
+/// vertex colours, by which shaders multiply it. When the triangles are those of the mesh already, only its vertices
+/// are written over.
+void MergeInto(std::span<const DrawList::Entry* const> run, Batch& merged, Mesh& mesh) {
+    const Color tint = run.front()->batch.tint;
+    const bool oneTint =
+        std::all_of(run.begin(), run.end(), [&](const DrawList::Entry* entry) { return entry->batch.tint == tint; });
+
+    std::vector<uint32_t> indices;
+    uint32_t vertexCount = 0;
+    for (const DrawList::Entry* entry : run) {
+        const Batch& batch = entry->batch;
+        const std::vector<uint32_t>& own = batch.mesh->Indices();
+        const IndexRange range = batch.range.value_or(IndexRange{0, uint32_t(own.size())});
+        // A mirrored piece winds the other way round, as drawing it alone would have taken into account.
+        const bool mirrored = glm::determinant(glm::mat3(batch.matrix)) < 0;
+        for (uint32_t at = range.first; at + 3 <= range.first + range.count; at += 3) {
+            indices.insert(indices.end(), {vertexCount + own[at], vertexCount + own[mirrored ? at + 2 : at + 1],
+                                           vertexCount + own[mirrored ? at + 1 : at + 2]});
+        }
+        vertexCount += uint32_t(batch.mesh->Vertices().size());
+    }
+
+    const bool sameTriangles = mesh.Vertices().size() == vertexCount && mesh.Indices() == indices;
+    std::vector<Vertex> fresh(sameTriangles ? 0 : vertexCount);
+    const std::span<Vertex> placed = sameTriangles ? mesh.EditVertices() : std::span(fresh);
+    size_t next = 0;
+    for (const DrawList::Entry* entry : run) {
+        const Batch& batch = entry->batch;
+        const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(batch.matrix)));
+        for (const Vertex& own : batch.mesh->Vertices()) {
+            Vertex& vertex = placed[next++] = own;
+            vertex.position = TransformPoint(batch.matrix, own.position);
+            vertex.normal = normals * own.normal;
+            if (!oneTint) vertex.color = own.color * batch.tint;
+        }
+    }
+    if (!sameTriangles) mesh.SetGeometry(std::move(fresh), std::move(indices));
+
+    merged.mesh = &mesh;
+    merged.range.reset();
+    merged.matrix = Mat4(1);
+    if (!oneTint) merged.tint = Color();
 }
 
 }  // namespace
@@ -44,22 +100,52 @@ bool DrawList::MaySee(const Bounds& world) const {
     return !outsideAll;
 }
 
+void DrawList::Add(const SortKey& key, const Batch& batch) {
+    entries_.push_back({key, batch});
+    merged_.clear();
+    order_.clear();
+}
+
 std::vector<const DrawList::Entry*> DrawList::Sorted() const {
+    if (!order_.empty() || entries_.empty()) return order_;
     std::vector<const Entry*> sorted;
     sorted.reserve(entries_.size());
     for (const Entry& entry : entries_) sorted.push_back(&entry);
-    std::stable_sort(sorted.begin(), sorted.end(),
-                     [](const Entry* a, const Entry* b) { return Rank(a->key) < Rank(b->key); });
+    const auto before = [](const Entry* a, const Entry* b) { return Rank(a->key) < Rank(b->key); };
+    // Often they came in order already.
+    if (!std::is_sorted(sorted.begin(), sorted.end(), before)) std::stable_sort(sorted.begin(), sorted.end(), before);
     return sorted;
+}
+
+void DrawList::Merge(std::vector<Ref<Mesh>>& meshes) {
+    if (!order_.empty()) return;
+    const std::vector<const Entry*> sorted = Sorted();
+    order_.reserve(sorted.size());
+    size_t used = 0;
+    for (size_t first = 0, end = 0; first < sorted.size(); first = end) {
+        const Batch& lead = sorted[first]->batch;
+        end = first + 1;
+        if (IsMergeable(lead)) {
+            while (end < sorted.size() && IsMergeable(sorted[end]->batch) && AreAlike(lead, sorted[end]->batch)) ++end;
+        }
+        if (end - first < 2) {
+            order_.push_back(sorted[first]);
+            continue;
+        }
+        if (used == meshes.size()) meshes.push_back(New<Mesh>());
+        Entry& merged = merged_.emplace_back(*sorted[first]);
+        MergeInto(std::span(sorted).subspan(first, end - first), merged.batch, *meshes[used++]);
+        order_.push_back(&merged);
+    }
 }
 
 void Drawable::SetDrawn(bool drawn) {
     RenderSystem* system = RenderSystem::Find();
     if (!system || drawn == (ticket_ != 0)) return;
     if (drawn) {
-        system->drawables_[ticket_ = ++system->lastTicket_] = this;
+        system->AddDrawable(*this, ticket_);
     } else {
-        system->drawables_.erase(std::exchange(ticket_, 0));
+        system->RemoveDrawable(std::exchange(ticket_, 0));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,9 @@ struct Batch {
     /// In the mesh's space. Nothing is drawn outside the screen rectangle that encloses it, whatever the shader.
     std::optional<Rect> clip;
     bool depthTest = true;  ///< False draws it over what is there, whatever the material.
+    /// Whether its vertices may be moved into the world and drawn in one call with the batches beside it in the order
+    /// that are alike: for small meshes of their own, such as a sprite's.
+    bool mergeable = false;
     const Texture* lightmap = nullptr;
     Vec4 lightmapScaleOffset{1, 1, 0, 0};
 };
@@ -51,14 +55,21 @@ public:
     /// False when a box in the world is surely out of view.
     bool MaySee(const Bounds& world) const;
 
+    void Reserve(size_t batches) { entries_.reserve(batches); }
     /// Batches with equal keys are drawn in the order they were added.
-    void Add(const SortKey& key, const Batch& batch) { entries_.push_back({key, batch}); }
+    void Add(const SortKey& key, const Batch& batch);
     std::vector<const Entry*> Sorted() const;
+    /// Sorts the batches, and makes each run of mergeable ones that are alike (material, texture, depth test and
+    /// lightmap) one batch over a mesh of `meshes`, which it adds to as needed and which must outlive the drawing.
+    /// What is drawn, and in what order, does not change. A batch added after it undoes it.
+    void Merge(std::vector<Ref<Mesh>>& meshes);
 
 private:
     const Camera* camera_;
     Mat4 view_{1}, viewProjection_{1};
     std::vector<Entry> entries_;
+    std::deque<Entry> merged_;         ///< One for each run that `Merge` made one.
+    std::vector<const Entry*> order_;  ///< After `Merge`, the order of drawing.
 };
 
 /// Something that draws: a renderer, or a canvas. It knows nothing of the graphics library.

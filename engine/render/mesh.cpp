@@ -68,6 +68,7 @@ Ref<Mesh> Mesh::Combine(std::span<const Piece> pieces, bool mergeSubMeshes) {
 }
 
 Ref<Mesh> Mesh::Copy() const {
+    if (write_) throw Error("the mesh \"{}\" is kept only where it is drawn, and cannot be copied", name);
     Ref<Mesh> copy = New<Mesh>();
     copy->name = name;
     copy->SetGeometry(vertices_, indices_, subMeshes_);
@@ -88,12 +89,35 @@ void Mesh::SetGeometry(std::vector<Vertex> vertices, std::vector<uint32_t> indic
     vertices_ = std::move(vertices);
     indices_ = std::move(indices);
     subMeshes_ = std::move(subMeshes);
+    write_ = nullptr;
+    writtenCount_ = 0;
     bounds_.reset();
     replaced_ = true;
     editedBegin_ = editedEnd_ = 0;
 }
 
+void Mesh::SetWrittenGeometry(size_t vertexCount, std::vector<uint32_t> indices, VertexWriter write) {
+    SetGeometry({}, {});
+    for (uint32_t index : indices) {
+        if (index >= vertexCount) throw Error("index {} in a mesh of {} vertices", index, vertexCount);
+    }
+    subMeshes_ = {{0, uint32_t(indices.size())}};
+    indices_ = std::move(indices);
+    writtenCount_ = vertexCount;
+    write_ = std::move(write);
+}
+
+void Mesh::MarkWritten(size_t first, size_t count) {
+    if (!write_ || first > writtenCount_ || count > writtenCount_ - first) {
+        throw Error("{} vertices from {} to write in a mesh of {}", count, first, VertexCount());
+    }
+    if (count == 0) return;
+    editedBegin_ = editedBegin_ == editedEnd_ ? first : std::min(editedBegin_, first);
+    editedEnd_ = std::max(editedEnd_, first + count);
+}
+
 std::span<Vertex> Mesh::EditVertices(size_t first, size_t count) {
+    if (write_) throw Error("the vertices of a mesh that is written where it is drawn cannot be edited");
     if (first > vertices_.size() || count > vertices_.size() - first) {
         throw Error("{} vertices from {} in a mesh of {}", count, first, vertices_.size());
     }

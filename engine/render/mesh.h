@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -61,6 +62,17 @@ public:
                      std::vector<IndexRange> subMeshes = {});
     void Clear() { SetGeometry({}, {}); }
 
+    /// Fills `to`, the vertices from `first` on, in the GPU's copy; `whole` when that is all of them and all must be
+    /// written, else only those that changed since they were last written.
+    using VertexWriter = std::function<void(std::span<Vertex> to, size_t first, bool whole)>;
+    /// Makes it a mesh of `vertexCount` vertices that are kept only where they are drawn from: each draw has `write`
+    /// fill the span that `MarkWritten` named since the last, or all of them once the geometry or the GPU is new.
+    /// `Vertices()` is then empty. For large meshes made again from other data, as a canvas's from its graphics'.
+    void SetWrittenGeometry(size_t vertexCount, std::vector<uint32_t> indices, VertexWriter write);
+    /// Vertices that `write` is to fill before the next draw.
+    void MarkWritten(size_t first, size_t count);
+    size_t VertexCount() const { return write_ ? writtenCount_ : vertices_.size(); }
+
     const std::vector<Vertex>& Vertices() const { return vertices_; }
     const std::vector<uint32_t>& Indices() const { return indices_; }
     const std::vector<IndexRange>& SubMeshes() const { return subMeshes_; }
@@ -83,6 +95,8 @@ private:
     std::vector<Vertex> vertices_;
     std::vector<uint32_t> indices_;
     std::vector<IndexRange> subMeshes_;
+    VertexWriter write_;
+    size_t writtenCount_ = 0;
     mutable std::optional<Bounds> bounds_;
     mutable bool replaced_ = true;
     mutable size_t editedBegin_ = 0, editedEnd_ = 0;

@@ -77,19 +77,37 @@ void RenderSystem::DrawScreen(const RenderTexture* target) {
     DrawPass(nullptr, target);
 }
 
+void RenderSystem::AddDrawable(Drawable& drawable, uint64_t& ticket) {
+    drawables_.push_back({ticket = ++lastTicket_, &drawable});
+}
+
+void RenderSystem::RemoveDrawable(uint64_t ticket) {
+    const auto found = std::lower_bound(drawables_.begin(), drawables_.end(), ticket,
+                                        [](const Drawn& drawn, uint64_t wanted) { return drawn.ticket < wanted; });
+    if (found == drawables_.end() || found->ticket != ticket || !found->drawable) return;
+    found->drawable = nullptr;
+    if (++holes_ * 2 > drawables_.size() && !gathering_) {
+        std::erase_if(drawables_, [](const Drawn& drawn) { return !drawn.drawable; });
+        holes_ = 0;
+    }
+}
+
 DrawList RenderSystem::Gather(const Camera* camera) {
     DrawList list(camera, Screen::Size());
-    // By ticket, since a drawable that builds its meshes here may enable or disable others.
-    for (auto next = drawables_.begin(); next != drawables_.end();) {
-        const uint64_t ticket = next->first;
-        Guarded("drawing", [&] { next->second->Submit(list); });
-        next = drawables_.upper_bound(ticket);
+    list.Reserve(drawables_.size());
+    // By place, which stays put meanwhile, since a drawable that builds its meshes here may enable or disable others:
+    // those enabled come last, and those disabled leave holes.
+    ++gathering_;
+    for (size_t i = 0; i < drawables_.size(); ++i) {
+        if (Drawable* drawable = drawables_[i].drawable) Guarded("drawing", [&] { drawable->Submit(list); });
     }
+    --gathering_;
     return list;
 }
 
 void RenderSystem::DrawPass(const Camera* camera, const RenderTexture* target) {
-    const DrawList list = Gather(camera);
+    DrawList list = Gather(camera);
+    list.Merge(merged_);
     gl::Device& device = Device();
     device.SetTarget(target);
     if (camera && camera->clearFlags != ClearFlags::Nothing) {

@@ -54,7 +54,18 @@ private:
     void RenderNow(const Camera& camera);
 
     std::unique_ptr<gl::Device> device_;
-    std::map<uint64_t, Drawable*> drawables_;  ///< In the order they were enabled.
+    struct Drawn {
+        uint64_t ticket;
+        Drawable* drawable;  ///< Null once it is no longer drawn.
+    };
+
+    void AddDrawable(Drawable& drawable, uint64_t& ticket);
+    void RemoveDrawable(uint64_t ticket);
+
+    /// In the order they were enabled, which is that of their tickets. Holes are closed when no pass is gathering.
+    std::vector<Drawn> drawables_;
+    size_t holes_ = 0;
+    int gathering_ = 0;
     uint64_t lastTicket_ = 0;
     std::vector<Camera*> cameras_;
     std::vector<std::string> sortingLayers_;
@@ -64,6 +75,7 @@ private:
     Ref<Texture> white_;
     std::map<std::string, Ref<Shader>, std::less<>> shaders_;
     std::map<std::string, Ref<Material>, std::less<>> materials_;
+    std::vector<Ref<Mesh>> merged_;  ///< Of runs of batches that are drawn as one, in the pass being drawn.
 };
 
 }  // namespace engine

@@ -45,6 +45,8 @@ Shader::Shader(std::string source) : source_(std::move(source)) {
         if (words[0] == "uniform") uniforms_.insert(words.begin() + 2, words.end());
         if (words[0] == "#ifdef" && words[1] == "VERTEX") hasVertexStage_ = true;
     }
+    const auto reads = [&](std::string_view name) { return source_.find(name) != std::string::npos; };
+    ignoresModelSpace_ = !hasVertexStage_ && !reads("v_local") && !reads("u_model");
 }
 
 void Shader::ReadPragma(const std::vector<std::string>& words) {

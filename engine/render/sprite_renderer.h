@@ -22,8 +22,8 @@ public:
 private:
     void AddBatches(DrawList& list) override;
     bool IsOnePerObject() const override { return true; }
-    /// From the unflipped lower left corner to the object's space.
-    Vec2 Place(Vec2 fromCorner) const;
+    /// From the unflipped lower left corner of a sprite drawn at that size to the object's space.
+    Vec2 Place(Vec2 fromCorner, Vec2 size) const;
 
     std::optional<Vec2> size_;
     Ref<Mesh> mesh_;

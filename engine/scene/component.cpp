@@ -41,16 +41,18 @@ Ref<RoutineRun> Component::StartRoutine(Routine routine) {
         run->Stop();
         return run;
     }
-    if (routines_.size() == routines_.capacity()) {
-        std::erase_if(routines_, [](const Ref<RoutineRun>& old) { return old->IsFinished(); });
+    if (!routines_) routines_ = std::make_unique<std::vector<Ref<RoutineRun>>>();
+    if (routines_->size() == routines_->capacity()) {
+        std::erase_if(*routines_, [](const Ref<RoutineRun>& old) { return old->IsFinished(); });
     }
-    routines_.push_back(run);
+    routines_->push_back(run);
     run->Start();
     return run;
 }
 
 void Component::StopAllRoutines() {
-    for (const Ref<RoutineRun>& run : std::exchange(routines_, {})) run->Stop();
+    if (!routines_) return;
+    for (const Ref<RoutineRun>& run : std::exchange(*routines_, {})) run->Stop();
 }
 
 Ref<RoutineRun> Component::CallAfter(double seconds, Callback<void()> function) {
@@ -67,13 +69,12 @@ void Component::DestroyNow() {
     if (ending_) return;
     WindDown();
     std::erase(object_->components_, this);
-    std::erase(transform_->watchers_, this);
+    if (std::exchange(watching_, false)) --transform_->watchers_;
     Retire();
 }
 
 void Component::WatchTransform() {
-    std::vector<Component*>& watchers = transform_->watchers_;
-    if (std::find(watchers.begin(), watchers.end(), this) == watchers.end()) watchers.push_back(this);
+    if (!std::exchange(watching_, true)) ++transform_->watchers_;
 }
 
 Component* Component::FindSibling(const ObjectType& type, bool required) const {

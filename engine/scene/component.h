@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -110,8 +111,10 @@ private:
     SceneObject* object_ = nullptr;
     Transform* transform_ = nullptr;
     const ComponentClass* class_ = nullptr;  ///< Set as it is attached.
-    std::vector<Ref<RoutineRun>> routines_;
+    /// Made with the first routine, since few components have any.
+    std::unique_ptr<std::vector<Ref<RoutineRun>>> routines_;
     bool enabled_ = true, awake_ = false, running_ = false, ending_ = false;
+    bool watching_ = false;  ///< See `WatchTransform`.
     bool wanted_[kStepCount] = {true, true, true, true};
     bool listed_[kStepCount] = {};
 };

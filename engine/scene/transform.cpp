@@ -56,15 +56,21 @@ const Mat4& Transform::WorldMatrix() const {
     if (std::exchange(stale_, false)) {
         world_ = Compose(localPosition_, localRotation_, localScale_);
         if (parent_) world_ = parent_->WorldMatrix() * world_;
+        inverseStale_ = true;
     }
     return world_;
 }
 
-Mat4 Transform::InverseWorldMatrix() const {
-    const Mat4 inverse =
-        Compose(Vec3(0), kNoRotation, Divide(Vec3(1), localScale_, Vec3(0))) *
-        Compose(glm::conjugate(localRotation_) * -localPosition_, glm::conjugate(localRotation_), Vec3(1));
-    return parent_ ? inverse * parent_->InverseWorldMatrix() : inverse;
+const Mat4& Transform::InverseWorldMatrix() const {
+    // Reading the world matrix first brings `inverseStale_` up to date, here and above.
+    WorldMatrix();
+    if (!inverse_) inverse_ = std::make_unique<Mat4>();
+    if (std::exchange(inverseStale_, false)) {
+        *inverse_ = Compose(Vec3(0), kNoRotation, Divide(Vec3(1), localScale_, Vec3(0))) *
+                    Compose(glm::conjugate(localRotation_) * -localPosition_, glm::conjugate(localRotation_), Vec3(1));
+        if (parent_) *inverse_ = *inverse_ * parent_->InverseWorldMatrix();
+    }
+    return *inverse_;
 }
 
 void Transform::SetParent(Transform* parent, bool keepWorld) {
@@ -141,7 +147,11 @@ void Transform::Invalidate() {
     for (Transform* child : children_) {
         if (!child->stale_) child->Invalidate();
     }
-    for (size_t i = 0; i < watchers_.size(); ++i) watchers_[i]->Call(&Component::OnTransformChanged);
+    if (watchers_ == 0) return;
+    const std::vector<Component*>& components = GetObject().components_;
+    for (size_t i = 0; i < components.size(); ++i) {
+        if (components[i]->watching_) components[i]->Call(&Component::OnTransformChanged);
+    }
 }
 
 std::vector<Transform*>& Transform::Siblings() const {

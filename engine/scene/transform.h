@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string_view>
 #include <vector>
 
@@ -48,7 +49,7 @@ public:
 
     const Mat4& WorldMatrix() const;
     /// An axis of scale 0 maps to 0.
-    Mat4 InverseWorldMatrix() const;
+    const Mat4& InverseWorldMatrix() const;
     Vec3 TransformPoint(Vec3 local) const { return engine::TransformPoint(WorldMatrix(), local); }
     Vec3 InverseTransformPoint(Vec3 world) const { return engine::TransformPoint(InverseWorldMatrix(), world); }
 
@@ -82,7 +83,7 @@ private:
     Transform() = default;
 
     void Moved() {
-        if (!stale_ || !watchers_.empty()) Invalidate();
+        if (!stale_ || watchers_ > 0) Invalidate();
     }
     void Invalidate();
     std::vector<Transform*>& Siblings() const;
@@ -92,16 +93,20 @@ private:
     int Height() const;
     void Tell(void (Component::*step)(), bool descendants);
 
+    // The small fields first, where they can share the space left at the end of the base.
+    mutable bool stale_ = true;         ///< If so, all below it are stale too.
+    mutable bool inverseStale_ = true;  ///< Also set whenever `world_` is made again.
+    uint16_t watchers_ = 0;             ///< Components of its object that hear of its moves.
     Vec3 localPosition_{0};
     Quat localRotation_ = kNoRotation;
     Vec3 localScale_{1};
     mutable Mat4 world_{1};
-    mutable bool stale_ = true;  ///< If so, all below it are stale too.
+    /// Made the first time it is asked for, since most objects never need it.
+    mutable std::unique_ptr<Mat4> inverse_;
 
     Transform* parent_ = nullptr;
     Scene* scene_ = nullptr;  ///< Of a root only.
     std::vector<Transform*> children_;
-    std::vector<Component*> watchers_;
     Handle<Component> extension_;
 };
 

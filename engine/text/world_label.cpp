@@ -32,6 +32,7 @@ void WorldLabel::AddBatches(DrawList& list) {
     Batch batch = MakeBatch(mesh);
     if (!SharedMaterial() && IsRich()) batch.material = FontMaterial();
     batch.texture = texture_.Get();
+    batch.mergeable = true;
     Add(list, batch);
 }
 

@@ -67,6 +67,11 @@ Camera* Canvas::ViewCamera() const {
     return root.worldCamera || root.renderMode == RenderMode::Camera ? root.worldCamera.Get() : Camera::Main();
 }
 
+void Canvas::MarkRearranged() {
+    rearranged_ = true;
+    UISystem::NoteChange();
+}
+
 void Canvas::SetOverrideSorting(bool overrides) {
     overrideSorting_ = overrides;
     Rearrange();
@@ -147,41 +152,76 @@ void Canvas::Collect(SceneObject& object, int scope) {
 
 void Canvas::UpdateMesh() {
     Collect();
-    for (const Element& element : elements_) {
-        Graphic* graphic = element.graphic.Get();
+    // What moved is placed where the mesh is drawn from, when it is next drawn.
+    const size_t placed = moved_.size();
+    for (uint32_t i = 0; i < elements_.size(); ++i) {
+        Graphic* graphic = elements_[i].graphic.Get();
         if (!graphic) continue;
         if (graphic->dirty_ || graphic->IsMeshStale()) graphic->Rebuild();
         regrown_ |= std::exchange(graphic->regrown_, false);
+        if (std::exchange(graphic->moved_, false) && !regrown_ && !placeAll_) moved_.push_back(i);
     }
 
-    const bool all = std::exchange(regrown_, false);
-    if (all) {
+    if (std::exchange(regrown_, false)) {
+        size_t indexCount = 0;
+        for (const Element& element : elements_)
+            indexCount += element.graphic ? element.graphic->mesh_.indices.size() : 0;
         std::vector<uint32_t> indices;
+        indices.reserve(indexCount);
         uint32_t vertexCount = 0;
         for (Element& element : elements_) {
             if (!element.graphic) continue;
             const VertexList& own = element.graphic->mesh_;
-            element.firstVertex = std::exchange(vertexCount, vertexCount + uint32_t(own.vertices.size()));
+            element.vertexCount = uint32_t(own.vertices.size());
+            element.firstVertex = std::exchange(vertexCount, vertexCount + element.vertexCount);
             element.firstIndex = uint32_t(indices.size());
             for (uint32_t index : own.indices) indices.push_back(element.firstVertex + index);
         }
         if (!mesh_) mesh_ = New<Mesh>();
-        mesh_->SetGeometry(std::vector<Vertex>(vertexCount), std::move(indices));
+        mesh_->SetWrittenGeometry(vertexCount, std::move(indices),
+                                  [this](std::span<Vertex> to, size_t first, bool whole) { Place(to, first, whole); });
+        moved_.clear();
+        placeAll_ = false;
+    } else if (moved_.size() > elements_.size()) {
+        // Not drawn for a while: all of it, rather than a list that grows.
+        moved_.clear();
+        placeAll_ = true;
+        mesh_->MarkWritten(0, mesh_->VertexCount());
+    } else {
+        for (size_t i = placed; i < moved_.size(); ++i) {
+            const Element& element = elements_[moved_[i]];
+            mesh_->MarkWritten(element.firstVertex, element.vertexCount);
+        }
     }
+}
 
+void Canvas::Place(std::span<Vertex> to, size_t first, bool whole) {
     const Mat4 toCanvas = GetTransform().InverseWorldMatrix();
-    for (const Element& element : elements_) {
-        Graphic* graphic = element.graphic.Get();
-        if (!graphic || !(std::exchange(graphic->moved_, false) || all)) continue;
-        const Mat4 matrix = toCanvas * graphic->GetTransform().WorldMatrix();
+    const auto place = [&](const Element& element) {
+        const Graphic* graphic = element.graphic.Get();
+        if (!graphic || element.firstVertex < first || element.firstVertex + element.vertexCount > first + to.size())
+            return;
+        // Straight from the local placement for what hangs from the canvas itself, which is most of it.
+        const Transform& at = graphic->GetTransform();
+        const Mat4 matrix = at.Parent() == &GetTransform()
+                                ? Compose(at.LocalPosition(), at.LocalRotation(), at.LocalScale())
+                                : toCanvas * at.WorldMatrix();
         const std::vector<Vertex>& own = graphic->mesh_.vertices;
-        const std::span<Vertex> placed = mesh_->EditVertices(element.firstVertex, own.size());
-        for (size_t i = 0; i < own.size(); ++i) {
+        Vertex* placed = &to[element.firstVertex - first];
+        // Its vertices can only have changed in number if it is rebuilt, which regrows the mesh before it is drawn.
+        for (size_t i = 0; i < std::min<size_t>(own.size(), element.vertexCount); ++i) {
             placed[i] = own[i];
             placed[i].position = TransformPoint(matrix, own[i].position);
             placed[i].color = own[i].color * graphic->tint_;
         }
+    };
+    if (whole || placeAll_) {
+        for (const Element& element : elements_) place(element);
+    } else {
+        for (uint32_t i : moved_) place(elements_[i]);
     }
+    moved_.clear();
+    placeAll_ = false;
 }
 
 void Canvas::Submit(DrawList& list) {
@@ -231,10 +271,14 @@ void Canvas::Submit(DrawList& list) {
     if (run.range->count > 0) list.Add(key, run);
 }
 
-bool Canvas::IsReachable(const Element& element, Vec2 screenPoint, const Camera* camera) const {
+bool Canvas::Covers(const Element& element, Vec2 screenPoint, const Camera* camera) {
     const Graphic* graphic = element.graphic.Get();
-    if (!graphic || !graphic->raycastTarget || !graphic->GetUIRect().ContainsScreenPoint(screenPoint, camera))
-        return false;
+    return graphic && graphic->GetUIRect().ContainsScreenPoint(screenPoint, camera);
+}
+
+bool Canvas::Admits(const Element& element, Vec2 screenPoint, const Camera* camera) const {
+    const Graphic* graphic = element.graphic.Get();
+    if (!graphic || !graphic->raycastTarget) return false;
     for (int at = element.scope; at > 0; at = scopes_[size_t(at)].parent) {
         const Scope& scope = scopes_[size_t(at)];
         if (scope.group && scope.group->IsEnabled() && !scope.group->blocksRaycasts) return false;

@@ -68,7 +68,7 @@ public:
     Camera* ViewCamera() const;
 
     /// Graphics have come, gone or changed their order.
-    void MarkRearranged() { rearranged_ = true; }
+    void MarkRearranged();
 
     void Describe(Fields& fields) override;
 
@@ -88,7 +88,7 @@ private:
     struct Element {
         Handle<Graphic> graphic;
         int scope;
-        uint32_t firstVertex = 0, firstIndex = 0;
+        uint32_t firstVertex = 0, vertexCount = 0, firstIndex = 0;
     };
 
     bool IsOnePerObject() const override { return true; }
@@ -103,13 +103,20 @@ private:
     void Collect();
     void Collect(SceneObject& object, int scope);
     void UpdateMesh();
-    bool IsReachable(const Element& element, Vec2 screenPoint, const Camera* camera) const;
+    /// Writes the vertices of the graphics that moved, or of all, from `first` on into `to`, in this canvas's space.
+    void Place(std::span<Vertex> to, size_t first, bool whole);
+    /// Whether the point lies on the graphic's rectangle; what only moves and changes of the hierarchy can change.
+    static bool Covers(const Element& element, Vec2 screenPoint, const Camera* camera);
+    /// Whether the graphic and the groups and masks around it let a pointer there reach it.
+    bool Admits(const Element& element, Vec2 screenPoint, const Camera* camera) const;
 
     bool overrideSorting_ = false;
     bool rearranged_ = true, regrown_ = true;
     std::vector<Scope> scopes_;
     std::vector<Element> elements_;
-    Ref<Mesh> mesh_;  ///< All graphics' vertices, in this canvas's space.
+    Ref<Mesh> mesh_;               ///< All graphics' vertices, in this canvas's space, kept where they are drawn from.
+    std::vector<uint32_t> moved_;  ///< Of `elements_`, those to place when `mesh_` is next drawn.
+    bool placeAll_ = false;        ///< Instead of those.
 };
 
 }  // namespace engine

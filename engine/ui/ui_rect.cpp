@@ -124,10 +124,24 @@ Rect UIRect::BoundsWithChildrenIn(const Transform& other) const {
 std::optional<Vec2> UIRect::ScreenToLocal(Vec2 screenPoint, const Camera* camera) const {
     const Transform& transform = GetTransform();
     const Ray ray = camera ? camera->ScreenPointToRay(screenPoint) : Ray{Vec3(screenPoint, 0)};
-    const Vec3 normal = transform.Forward();
-    const float slope = glm::dot(normal, ray.direction);
+    // The rectangle's plane is spanned by the first two columns of the world matrix, which spares an inverse.
+    const Mat4& world = transform.WorldMatrix();
+    const Vec3 x(world[0]), y(world[1]), origin(world[3]);
+    const Vec3 normal = glm::cross(x, y);
+    const float area = glm::dot(normal, normal);
+    if (area > 1e-20f) {
+        const float slope = glm::dot(normal, ray.direction);
+        if (std::abs(slope) < 1e-6f * std::sqrt(area)) return std::nullopt;
+        const float distance = glm::dot(normal, origin - ray.origin) / slope;
+        if (camera && distance < 0) return std::nullopt;
+        const Vec3 offset = ray.At(distance) - origin;
+        return Vec2(glm::dot(glm::cross(offset, y), normal), glm::dot(glm::cross(x, offset), normal)) / area;
+    }
+    // Scaled to nothing along an axis, which then maps to 0.
+    const Vec3 forward = transform.Forward();
+    const float slope = glm::dot(forward, ray.direction);
     if (std::abs(slope) < 1e-6f) return std::nullopt;
-    const float distance = glm::dot(normal, transform.Position() - ray.origin) / slope;
+    const float distance = glm::dot(forward, transform.Position() - ray.origin) / slope;
     if (camera && distance < 0) return std::nullopt;
     return transform.InverseTransformPoint(ray.At(distance));
 }

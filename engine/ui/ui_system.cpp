@@ -42,7 +42,7 @@ void UISystem::Rebuild() {
     }
 }
 
-void UISystem::Raycast(Vec2 screenPoint, std::vector<Graphic*>& hits) {
+void UISystem::Survey(Vec2 screenPoint, std::vector<Seen>& seen) {
     topmostFirst_.clear();
     for (size_t i = 0; i < canvases_.size(); ++i) topmostFirst_.emplace_back(canvases_[i], i);
     const auto height = [](const std::pair<Canvas*, size_t>& entry) {
@@ -56,14 +56,42 @@ void UISystem::Raycast(Vec2 screenPoint, std::vector<Graphic*>& hits) {
     };
     std::sort(topmostFirst_.begin(), topmostFirst_.end(), [&](auto& a, auto& b) { return height(a) > height(b); });
 
-    hits.clear();
+    seen.clear();
     for (const auto& [canvas, order] : topmostFirst_) {
         const Camera* camera = canvas->ViewCamera();
-        if (!canvas->Root().IsActiveAndEnabled() || (!camera && canvas->Root().renderMode == RenderMode::World))
-            continue;
-        canvas->Collect();
-        for (auto element = canvas->elements_.rbegin(); element != canvas->elements_.rend(); ++element) {
-            if (canvas->IsReachable(*element, screenPoint, camera)) hits.push_back(element->graphic.Get());
+        const bool skipped =
+            !canvas->Root().IsActiveAndEnabled() || (!camera && canvas->Root().renderMode == RenderMode::World);
+        const Ray ray = camera && !skipped ? camera->ScreenPointToRay(screenPoint) : Ray{Vec3(screenPoint, 0)};
+        seen.push_back({canvas, skipped, camera, ray, 0, 0});
+    }
+}
+
+void UISystem::Raycast(Vec2 screenPoint, std::vector<Graphic*>& hits) {
+    // The point and the cameras come in through the rays, the rest through `changes_`.
+    Survey(screenPoint, seenNow_);
+    if (changes_ != surveyedAt_ || seenNow_ != seen_) {
+        ++fullRaycasts_;
+        std::swap(seen_, seenNow_);
+        covering_.clear();
+        for (Seen& canvas : seen_) {
+            canvas.first = covering_.size();
+            if (!canvas.skipped) {
+                canvas.canvas->Collect();
+                const std::vector<Canvas::Element>& elements = canvas.canvas->elements_;
+                for (size_t i = elements.size(); i-- > 0;) {
+                    if (Canvas::Covers(elements[i], screenPoint, canvas.camera)) covering_.push_back(i);
+                }
+            }
+            canvas.end = covering_.size();
+        }
+        surveyedAt_ = changes_;
+    }
+
+    hits.clear();
+    for (const Seen& canvas : seen_) {
+        for (size_t i = canvas.first; i < canvas.end; ++i) {
+            const Canvas::Element& element = canvas.canvas->elements_[covering_[i]];
+            if (canvas.canvas->Admits(element, screenPoint, canvas.camera)) hits.push_back(element.graphic.Get());
         }
     }
 

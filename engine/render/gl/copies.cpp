@@ -122,17 +122,41 @@ void Device::Bind(const Mesh& mesh) {
     const size_t begin = std::exchange(mesh.editedBegin_, 0), end = std::exchange(mesh.editedEnd_, 0);
     if (std::exchange(mesh.replaced_, false) || isNew) {
         const GLenum usage = isNew ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
+        const size_t count = mesh.VertexCount();
         glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(mesh.vertices_.size() * sizeof(Vertex)), mesh.vertices_.data(), usage);
+        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(count * sizeof(Vertex)), mesh.write_ ? nullptr : mesh.vertices_.data(),
+                     usage);
+        if (mesh.write_) Write(mesh, 0, count, true);
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices_.size() * sizeof(uint32_t)), mesh.indices_.data(),
                      usage);
         if (isNew) SetVertexLayout();
     } else if (begin < end) {
         glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
-        glBufferSubData(GL_ARRAY_BUFFER, GLintptr(begin * sizeof(Vertex)), GLsizeiptr((end - begin) * sizeof(Vertex)),
-                        &mesh.vertices_[begin]);
+        if (mesh.write_) {
+            Write(mesh, begin, end, false);
+        } else {
+            glBufferSubData(GL_ARRAY_BUFFER, GLintptr(begin * sizeof(Vertex)),
+                            GLsizeiptr((end - begin) * sizeof(Vertex)), &mesh.vertices_[begin]);
+        }
     }
+}
+
+void Device::Write(const Mesh& mesh, size_t begin, size_t end, bool whole) {
+    if (begin == end) return;
+    // Without invalidation, what is not written keeps its place.
+    void* mapped = glMapBufferRange(GL_ARRAY_BUFFER, GLintptr(begin * sizeof(Vertex)),
+                                    GLsizeiptr((end - begin) * sizeof(Vertex)), GL_MAP_WRITE_BIT);
+    if (!mapped) throw Error("the GPU gave no memory for {} vertices of the mesh \"{}\"", end - begin, mesh.name);
+    try {
+        mesh.write_(std::span(static_cast<Vertex*>(mapped), end - begin), begin, whole);
+    } catch (...) {
+        glUnmapBuffer(GL_ARRAY_BUFFER);
+        mesh.replaced_ = true;
+        throw;
+    }
+    // The copy can be lost meanwhile, as when the screen changes mode; it is then written again.
+    if (!glUnmapBuffer(GL_ARRAY_BUFFER)) mesh.replaced_ = true;
 }
 
 Program* Device::Compiled(const Shader& shader, const std::set<std::string>& keywords) {

@@ -32,6 +32,8 @@ private:
     // These make or update the copy, and bind it.
     TextureCopy& Bind(const Texture& texture);
     void Bind(const Mesh& mesh);
+    /// Has a mesh kept only here write its vertices from `begin` to `end` into the bound buffer.
+    static void Write(const Mesh& mesh, size_t begin, size_t end, bool whole);
     /// Null for a shader that does not compile, which is logged once.
     Program* Compiled(const Shader& shader, const std::set<std::string>& keywords);
 

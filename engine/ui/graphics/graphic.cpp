@@ -61,6 +61,16 @@ void Graphic::OnParentChanged() {
     if (IsActiveAndEnabled()) TellCanvas();
 }
 
+void Graphic::OnRectChanged() {
+    SetVerticesDirty();
+    UISystem::NoteChange();
+}
+
+void Graphic::OnTransformChanged() {
+    moved_ = true;
+    UISystem::NoteChange();
+}
+
 void Graphic::TellCanvas() {
     if (canvas_) canvas_->MarkRearranged();
     canvas_ = GetCanvas();
@@ -87,6 +97,12 @@ void Graphic::Rebuild() {
         LogError("{} of \"{}\": {}", TypeName(typeid(*this)), GetObject().Path(), error.what());
         mesh_.Clear();
     }
+    // The lists grew by doubling; many graphics hold theirs for long.
+    const auto fit = [](auto& list) {
+        if (list.capacity() > list.size() + list.size() / 8) list.shrink_to_fit();
+    };
+    fit(mesh_.vertices);
+    fit(mesh_.indices);
     regrown_ |= mesh_.vertices.size() != vertexCount || mesh_.indices != indices;
 }
 

@@ -64,8 +64,8 @@ protected:
     void OnEnable() override;
     void OnDisable() override;
     void OnParentChanged() override;
-    void OnRectChanged() override { SetVerticesDirty(); }
-    void OnTransformChanged() override { moved_ = true; }
+    void OnRectChanged() override;
+    void OnTransformChanged() override;
 
 private:
     friend class Canvas;

@@ -14,8 +14,21 @@ void Label::Describe(Fields& fields) {
 }
 
 float Label::PixelsPerUnit() const {
-    const Canvas* canvas = GetCanvas();
-    return canvas ? canvas->Root().scaleFactor : 1;
+    if (!root_) {
+        const Canvas* canvas = GetCanvas();
+        root_ = canvas ? &canvas->Root() : nullptr;
+    }
+    return root_ ? root_->scaleFactor : 1;
+}
+
+void Label::OnEnable() {
+    root_ = nullptr;
+    Graphic::OnEnable();
+}
+
+void Label::OnParentChanged() {
+    root_ = nullptr;
+    Graphic::OnParentChanged();
 }
 
 void Label::OnTextChanged() {
@@ -27,6 +40,10 @@ void Label::PopulateMesh(VertexList& mesh) {
     builtScale_ = PixelsPerUnit();
     const TextQuads quads = CurrentLayout().BuildQuads(GetColor(), builtScale_);
     texture_ = quads.texture;
+    // Kept for as long as the label does not change, so without room to grow.
+    const size_t quadCount = quads.vertices.size() / 4 + marks_.size();
+    mesh.vertices.reserve(quadCount * 4);
+    mesh.indices.reserve(quadCount * 6);
     for (size_t i = 0; i < quads.vertices.size(); ++i) {
         mesh.vertices.push_back(quads.vertices[i]);
         if (i % 4 == 3) mesh.CloseQuad();

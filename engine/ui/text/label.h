@@ -38,6 +38,8 @@ protected:
     void PopulateMesh(VertexList& mesh) override;
     bool IsMeshStale() const override { return !IsRich() && builtScale_ != PixelsPerUnit(); }
     void OnTextChanged() override;
+    void OnEnable() override;
+    void OnParentChanged() override;
 
     /// For a subclass that shows another text than it holds.
     virtual std::string ShownText() const { return GetText(); }
@@ -45,6 +47,9 @@ protected:
 private:
     Ref<Texture> texture_;
     std::vector<Mark> marks_;
+    /// The root of its canvas, which is asked for its scale in every drawn frame; looked for again after a move in the
+    /// hierarchy.
+    mutable Handle<const Canvas> root_;
     float builtScale_ = 1;
 };
 

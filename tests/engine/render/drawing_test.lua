@@ -17,6 +17,15 @@ local function Picture(x, y, z, texture)
     return renderer
 end
 
+--- Sees only layer 8, on which the sprites of a case are put; gives a sprite material that hides back faces.
+local function SpriteLayerCamera()
+    PixelCamera().cullingMask = 256
+    Camera.main.cullingMask = 1
+    local culled = Material(Shader.Find("Sprites/Default"))
+    culled:SetInt("_Cull", 2)
+    return culled
+end
+
 --- 20 by 20, facing the camera.
 local function Quad(x, y, z, shader, color)
     local object = Build({ position = { x, y, z } })
@@ -54,6 +63,71 @@ Test("transparent things are sorted by order and then distance, and hidden by ne
     ExpectPixels { { 60, 60, Color(0.5, 0, 0.5, 1) }, { 35, 35, green } }
     far.sortingOrder = 1
     ExpectPixels { { 60, 60, blue }, { 35, 35, green } }
+end)
+
+Test("sprites alike and next to each other in the order are drawn in one call, in that order, as they are alone", function()
+    local culled = SpriteLayerCamera()
+    local white20, blue20 = Testing.Texture(20, 20, white), Testing.Texture(20, 20, blue)
+    local function Sprite(x, texture, color)
+        local renderer = Picture(x, 50, 0, texture)
+        renderer.object.layer, renderer.sharedMaterial, renderer.color = 8, culled, color
+        return renderer
+    end
+    Sprite(30, white20, red)
+    Sprite(40, white20, Color(0, 1, 0, 0.5))
+    -- Mirrored, it would face away if its triangles were not turned round when merged.
+    Sprite(50, white20, Color(0, 0, 1, 0.5)).transform.localScale = Vec3(-1, 1, 1)
+    Sprite(85, blue20, white)
+    Sprite(15, white20, Color(1, 1, 1, 0.5)).sortingOrder = 1
+    ExpectPixels {
+        { 10, 50, Color(0.5, 0.5, 0.5, 1) }, { 22, 50, Color(1, 0.5, 0.5, 1) }, { 35, 50, Color(0.5, 0.5, 0, 1) },
+        { 45, 50, Color(0, 0.25, 0.5, 1) }, { 55, 50, Color(0, 0, 0.5, 1) }, { 85, 50, blue },
+    }
+    -- The three of order 0 and one texture, the blue one, and the one of order 1.
+    ExpectEqual(Screen.drawCalls, 3)
+end)
+
+Test("overlapping sprites drawn in runs look pixel for pixel as they do drawn one by one", function()
+    local culled = SpriteLayerCamera()
+    local bands = Testing.Texture(12, 8, { red, green, blue, white })
+    local other = Testing.Texture(10, 10, Color(1, 1, 0, 1))
+    local bordered = Sprite(bands)
+    bordered.pixelsPerUnit, bordered.border = 1, { x = 3, y = 2, z = 3, w = 2 }
+    local renderers = {}
+    -- Runs of one material and texture, broken by another texture, by sorting and by nearness.
+    for i = 1, 48 do
+        local z = i % 12 == 0 and -0.5 or 0
+        local renderer = Picture((i * 37) % 80 + 10, (i * 53) % 80 + 10, z, i >= 9 and i <= 12 and other or bands)
+        renderer.object.layer = 8
+        renderer.color = Color((i % 4) / 3, (i % 5) / 4, 1 - (i % 3) / 2, 0.3 + (i % 3) * 0.3)
+        renderer.flipX, renderer.flipY = i % 2 == 0, i % 5 == 0
+        if i > 24 and i <= 40 then renderer.sharedMaterial = culled end
+        if i % 6 == 0 then renderer.transform.localScale = Vec3(-2, 1, 1) end
+        if i % 8 == 0 then renderer.transform.localEulerAngles = Vec3(0, 0, 90 * (i % 3 + 1)) end
+        if i % 11 == 0 then renderer.sortingOrder = -1 end
+        if i % 10 == 0 then renderer.sprite, renderer.size = bordered, Vec2(30, 14) end
+        renderers[i] = renderer
+    end
+    local merged = Screen.Capture()
+    local mergedCalls = Screen.drawCalls
+    -- A material of its own each, alike as they are, keeps every sprite from the others.
+    for _, renderer in ipairs(renderers) do local _ = renderer.material end
+    local alone = Screen.Capture()
+    ExpectEqual(Screen.drawCalls, #renderers)
+    assert(mergedCalls <= 12, mergedCalls)
+    if merged:EncodeToPng() ~= alone:EncodeToPng() then
+        for y = 0, 99 do
+            for x = 0, 99 do ExpectEqual(merged:GetPixel(x, y), alone:GetPixel(x, y), ("pixel %d, %d"):format(x, y)) end
+        end
+    end
+end)
+
+Test("1,000 sprites of one texture, all over the screen, are one call", function()
+    SpriteLayerCamera()
+    local texture = Testing.Texture(10, 10, green)
+    for i = 1, 1000 do Picture(i * 7 % 100, i * 13 % 100, i % 5, texture).object.layer = 8 end
+    ExpectPixels { { 0, 0, green }, { 50, 50, green } }
+    ExpectEqual(Screen.drawCalls, 1)
 end)
 
 Test("what is disabled, on an unseen layer, out of view or facing away is not drawn", function()

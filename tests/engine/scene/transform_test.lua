@@ -31,3 +31,30 @@ Test("Find sees active objects, and Transform.Find all", function()
     assert(SceneObject.Find("a") == SceneObject.Find("/r/a") and not SceneObject.Find("/a"))
     assert(not SceneObject.Find("r/a/b") and root.transform:Find("a/b"))
 end)
+
+Test("the inverse follows every change at the object and above it", function()
+    local top = Build { children = { { name = "mid", children = { { name = "leaf", position = { 1, 0, 0 } } } } } }.transform
+    local other = Build { position = { 0, 3, 0 }, rotation = { 90, 0, 0 } }.transform
+    local mid, leaf = top:Find("mid"), top:Find("mid/leaf")
+    local point = Vec3(1, 2, 3)
+    for _, change in ipairs {
+        function() top.localPosition = Vec3(4, 0, 0) end,
+        function() mid.localEulerAngles = Vec3(0, 0, 90) end,
+        function() top.localScale = Vec3(2, 1, 3) end,
+        function() leaf.localEulerAngles = Vec3(30, 0, 0) end,
+        function() mid:SetParent(other, true) end,
+        function() mid:SetParent(top, false) end,
+        function() top.position = Vec3(0, 0, 5) end,
+        function() mid.localScale = Vec3(0, 1, 1) end,
+        function() mid.localScale = Vec3(1, 1, 1) end,
+    } do
+        -- Reading the leaf's inverse keeps those above it too.
+        leaf:InverseTransformPoint(point)
+        change()
+        if mid.localScale.x == 0 then
+            ExpectNear(mid:InverseTransformPoint(mid:TransformPoint(point)), Vec3(0, 2, 3))
+        else
+            ExpectNear({ leaf:InverseTransformPoint(leaf:TransformPoint(point)), mid:InverseTransformPoint(mid:TransformPoint(point)) }, { point, point })
+        end
+    end
+end)

@@ -80,3 +80,24 @@ Test("neighbours are one draw call, and only what changed is rebuilt", function(
     ExpectPixels { { 80, 5, red }, { 1, 5, black }, { 2, 5, blue } }
     ExpectEqual(Canvas.meshRebuilds - before, 1)
 end)
+
+Test("what moves while its canvas is not drawn is drawn where it went, and what stays where it was", function()
+    local boxes = {}
+    for i = 1, 3 do boxes[i] = Box(i * 20, 0, 10, 10, { Fill(red) }) end
+    local layer = Put(0, 0, 100, 100, { { type = "Canvas", overrideSorting = true }, { type = "CanvasGroup" } }, boxes)
+    local moved, group = layer.transform:GetChild(0), layer:GetComponent("CanvasGroup")
+    ExpectPixels { { 25, 5, red } }
+    group.alpha = 0
+    ExpectPixels { { 25, 5, black } }
+    -- Drawn more often than the canvas has graphics, and moved each time.
+    for step = 1, 5 do
+        moved.anchoredPosition = Vec2(step * 15, 50)
+        Screen.Capture()
+    end
+    group.alpha = 1
+    ExpectPixels { { 25, 5, black }, { 60, 55, black }, { 80, 55, red }, { 45, 5, red }, { 65, 5, red } }
+    -- One that moves is placed again alone.
+    moved.anchoredPosition = Vec2(20, 0)
+    layer.transform:GetChild(2):GetComponent("Image").color = blue
+    ExpectPixels { { 25, 5, red }, { 80, 55, black }, { 45, 5, red }, { 65, 5, blue } }
+end)

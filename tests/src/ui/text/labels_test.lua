@@ -124,3 +124,19 @@ Test("a label takes the game's font, if there is one", function()
     GameMain.s_Instance.listFont = { font }
     assert(font and Font() == font)
 end)
+
+Test("a label is drawn again at the scale of a canvas that it moves below", function()
+    local function Canvas(scale)
+        return Build { components = { { type = "Canvas", renderMode = "World", scaleFactor = scale } } }
+    end
+    local small, large = Canvas(1), Canvas(3)
+    local label = Build({ components = { { type = "Text", text = "十", fontSize = 20 } } }, small.transform)
+        :GetComponent("Text")
+    local function GlyphWidth()
+        local uvs = label:GetMesh().uv
+        return uvs[3].x - uvs[1].x
+    end
+    local before = GlyphWidth()
+    label.transform:SetParent(large.transform, false)
+    ExpectNear(GlyphWidth() / before, 3, 0.3)
+end)
