@@ -28,10 +28,13 @@ constexpr float kStep = float(Time::kFixedStep);
 std::vector<Vec3> Places(bool falling) {
     std::vector<Vec3> places;
     for (int i = 0; i < kBoxes; ++i) {
+        // Whole layers and rows, counted by integer division.
         if (falling) {
-            places.push_back({float(i % 20) * 1.5f, 3 + float(i / 400) * 2, float(i / 20 % 20) * 1.5f});
+            const int layer = i / 400, row = i / 20 % 20;
+            places.push_back({float(i % 20) * 1.5f, 3 + float(layer) * 2, float(row) * 1.5f});
         } else {
-            places.push_back({float(i % 50) * 2, 0.5f, float(i / 50) * 2});
+            const int row = i / 50;
+            places.push_back({float(i % 50) * 2, 0.5f, float(row) * 2});
         }
     }
     return places;
