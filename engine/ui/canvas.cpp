@@ -199,7 +199,8 @@ void Canvas::Place(std::span<Vertex> to, size_t first, bool whole) {
     const Mat4 toCanvas = GetTransform().InverseWorldMatrix();
     const auto place = [&](const Element& element) {
         const Graphic* graphic = element.graphic.Get();
-        if (!graphic || element.firstVertex < first || element.firstVertex + element.vertexCount > first + to.size())
+        if (!graphic || element.vertexCount == 0 || element.firstVertex < first ||
+            element.firstVertex + element.vertexCount > first + to.size())
             return;
         // Straight from the local placement for what hangs from the canvas itself, which is most of it.
         const Transform& at = graphic->GetTransform();
