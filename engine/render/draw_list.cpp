@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/matrix.hpp>
 #include <tuple>
 
@@ -27,36 +28,72 @@ bool AreAlike(const Batch& a, const Batch& b) {
            a.lightmap == b.lightmap && a.lightmapScaleOffset == b.lightmapScaleOffset;
 }
 
+/// What a matrix's linear part decides, made again only when that part changes: the pieces of a run mostly share it.
+/// It is compared bit for bit, so that what is made is what the matrix itself would give.
+template <class Made>
+class ByLinearPart {
+public:
+    explicit ByLinearPart(Made (*make)(const glm::mat3&)) : make_(make) {}
+
+    const Made& operator()(const Mat4& matrix) {
+        const glm::mat3 linear(matrix);
+        if (!known_ || std::memcmp(&linear, &linear_, sizeof linear) != 0) {
+            known_ = true;
+            linear_ = linear;
+            made_ = make_(linear);
+        }
+        return made_;
+    }
+
+private:
+    Made (*make_)(const glm::mat3&);
+    bool known_ = false;
+    glm::mat3 linear_{};
+    Made made_{};
+};
+
 /// The batches' triangles in the world, in their order, facing as they did. Where tints differ, each is put into the
-/// vertex colours, by which shaders multiply it. When the triangles are those of the mesh already, only its vertices
-/// are written over.
+/// vertex colours, by which shaders multiply it. When the triangles are those of the mesh already, as they are while
+/// the same pieces stay in the run, they are only compared, and only its vertices are written over.
 void MergeInto(std::span<const DrawList::Entry* const> run, Batch& merged, Mesh& mesh) {
     const Color tint = run.front()->batch.tint;
     const bool oneTint =
         std::all_of(run.begin(), run.end(), [&](const DrawList::Entry* entry) { return entry->batch.tint == tint; });
 
-    std::vector<uint32_t> indices;
+    const std::vector<uint32_t>& held = mesh.Indices();
+    std::vector<uint32_t> indices;  // Made only from the first triangle that differs from those held.
+    bool asHeld = true;
+    size_t indexCount = 0;
     uint32_t vertexCount = 0;
+    // A mirrored piece winds the other way round, as drawing it alone would have taken into account.
+    ByLinearPart<bool> mirrored([](const glm::mat3& linear) { return glm::determinant(linear) < 0; });
     for (const DrawList::Entry* entry : run) {
         const Batch& batch = entry->batch;
         const std::vector<uint32_t>& own = batch.mesh->Indices();
         const IndexRange range = batch.range.value_or(IndexRange{0, uint32_t(own.size())});
-        // A mirrored piece winds the other way round, as drawing it alone would have taken into account.
-        const bool mirrored = glm::determinant(glm::mat3(batch.matrix)) < 0;
+        const bool turned = mirrored(batch.matrix);
         for (uint32_t at = range.first; at + 3 <= range.first + range.count; at += 3) {
-            indices.insert(indices.end(), {vertexCount + own[at], vertexCount + own[mirrored ? at + 2 : at + 1],
-                                           vertexCount + own[mirrored ? at + 1 : at + 2]});
+            const uint32_t triangle[3] = {vertexCount + own[at], vertexCount + own[turned ? at + 2 : at + 1],
+                                          vertexCount + own[turned ? at + 1 : at + 2]};
+            if (asHeld && indexCount + 3 <= held.size() && std::equal(triangle, triangle + 3, &held[indexCount])) {
+                indexCount += 3;
+                continue;
+            }
+            if (std::exchange(asHeld, false)) indices.assign(held.begin(), held.begin() + ptrdiff_t(indexCount));
+            indices.insert(indices.end(), triangle, triangle + 3);
+            indexCount += 3;
         }
         vertexCount += uint32_t(batch.mesh->Vertices().size());
     }
-
-    const bool sameTriangles = mesh.Vertices().size() == vertexCount && mesh.Indices() == indices;
+    const bool sameTriangles = asHeld && indexCount == held.size() && mesh.Vertices().size() == vertexCount;
+    if (asHeld && !sameTriangles) indices.assign(held.begin(), held.begin() + ptrdiff_t(indexCount));
     std::vector<Vertex> fresh(sameTriangles ? 0 : vertexCount);
     const std::span<Vertex> placed = sameTriangles ? mesh.EditVertices() : std::span(fresh);
     size_t next = 0;
+    ByLinearPart<glm::mat3> normalMatrix([](const glm::mat3& linear) { return glm::transpose(glm::inverse(linear)); });
     for (const DrawList::Entry* entry : run) {
         const Batch& batch = entry->batch;
-        const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(batch.matrix)));
+        const glm::mat3& normals = normalMatrix(batch.matrix);
         for (const Vertex& own : batch.mesh->Vertices()) {
             Vertex& vertex = placed[next++] = own;
             vertex.position = TransformPoint(batch.matrix, own.position);

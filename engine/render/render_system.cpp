@@ -19,6 +19,8 @@ RenderSystem::RenderSystem() : sortingLayers_(Application::Get().Setting("sortin
 RenderSystem::~RenderSystem() = default;
 
 int RenderSystem::SortingLayer(std::string_view name) const {
+    // Most renderers ask for this one, every frame.
+    if (name == "Default") return 0;
     const auto place = [&](std::string_view layer) {
         return std::find(sortingLayers_.begin(), sortingLayers_.end(), layer);
     };
