@@ -148,8 +148,10 @@ bool DrawList::MaySee(const Bounds& world) const {
 
 void DrawList::Add(const SortKey& key, const Batch& batch) {
     entries_.push_back({key, batch});
-    merged_.clear();
-    order_.clear();
+    if (!order_.empty()) {
+        merged_.clear();
+        order_.clear();
+    }
 }
 
 std::vector<const DrawList::Entry*> DrawList::Sorted() const {

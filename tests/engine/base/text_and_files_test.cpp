@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
 #include <limits>
 
 #include "engine/base/digest.h"
@@ -70,6 +71,17 @@ TEST(Math, APointIsMovedToTheSameBitsAsByAFullProduct) {
             const Vec3 full(matrix * Vec4(point, 1)), moved = TransformPoint(matrix, point);
             EXPECT_EQ(std::memcmp(&full, &moved, sizeof full), 0) << point.x << " " << moved.x << " " << full.x;
         }
+    }
+}
+
+TEST(Math, AnUnturnedMatrixHasTheBitsOfATurnByNothing) {
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    for (const Vec3 scale : {Vec3(1), Vec3(-1, 2, -0.f), Vec3(0, inf, -inf), Vec3(nan, 1e-40f, 3)}) {
+        Mat4 full = glm::mat4_cast(kNoRotation);
+        for (int axis = 0; axis < 3; ++axis) full[axis] *= scale[axis];
+        full[3] = Vec4(0.5f, -2, 7, 1);
+        const Mat4 composed = Compose({0.5f, -2, 7}, kNoRotation, scale);
+        EXPECT_EQ(std::memcmp(&full, &composed, sizeof full), 0) << scale.x << " " << scale.y << " " << scale.z;
     }
 }
 
