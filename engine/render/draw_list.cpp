@@ -191,7 +191,7 @@ void Drawable::SetDrawn(bool drawn) {
     RenderSystem* system = RenderSystem::Find();
     if (!system || drawn == (ticket_ != 0)) return;
     if (drawn) {
-        system->AddDrawable(*this, ticket_);
+        system->AddDrawable(*this, ticket_, IsWorldOnly());
     } else {
         system->RemoveDrawable(std::exchange(ticket_, 0));
     }
