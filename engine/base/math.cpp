@@ -4,6 +4,7 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <glm/gtc/quaternion.hpp>
 
 namespace engine {
@@ -71,7 +72,9 @@ Quat LookRotation(Vec3 forward, Vec3 up) {
 Quat Slerp(Quat from, Quat to, float t) { return glm::normalize(glm::slerp(from, to, t)); }
 
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
-    Mat4 matrix = glm::mat4_cast(rotation);
+    // Most objects are not turned. The bits are compared, since a turn of -0 gives zeros of the other sign.
+    const bool turned = std::memcmp(&rotation, &kNoRotation, sizeof rotation) != 0;
+    Mat4 matrix = turned ? glm::mat4_cast(rotation) : Mat4(1);
     for (int axis = 0; axis < 3; ++axis) matrix[axis] *= scale[axis];
     matrix[3] = Vec4(position, 1);
     return matrix;

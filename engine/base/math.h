@@ -85,7 +85,10 @@ Quat Slerp(Quat from, Quat to, float t);
 /// Scale, then rotation, then translation.
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale);
 
-inline Vec3 TransformPoint(const Mat4& matrix, Vec3 point) { return Vec3(matrix * Vec4(point, 1)); }
+/// The same bits as `Vec3(matrix * Vec4(point, 1))`, which adds its columns in this order, without the fourth row.
+inline Vec3 TransformPoint(const Mat4& matrix, Vec3 point) {
+    return (Vec3(matrix[0]) * point.x + Vec3(matrix[1]) * point.y) + (Vec3(matrix[2]) * point.z + Vec3(matrix[3]));
+}
 
 /// Zero for a vector too short to have a direction.
 template <class Vector>

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <glm/matrix.hpp>
 #include <tuple>
 
@@ -27,44 +28,89 @@ bool AreAlike(const Batch& a, const Batch& b) {
            a.lightmap == b.lightmap && a.lightmapScaleOffset == b.lightmapScaleOffset;
 }
 
+/// What a matrix's linear part decides, made again only when that part changes: the pieces of a run mostly share it.
+/// It is compared bit for bit, so that what is made is what the matrix itself would give.
+template <class Made>
+class ByLinearPart {
+public:
+    explicit ByLinearPart(Made (*make)(const glm::mat3&)) : make_(make) {}
+
+    const Made& operator()(const Mat4& matrix) {
+        const glm::mat3 linear(matrix);
+        if (!known_ || std::memcmp(&linear, &linear_, sizeof linear) != 0) {
+            known_ = true;
+            linear_ = linear;
+            made_ = make_(linear);
+        }
+        return made_;
+    }
+
+private:
+    Made (*make_)(const glm::mat3&);
+    bool known_ = false;
+    glm::mat3 linear_{};
+    Made made_{};
+};
+
 /// The batches' triangles in the world, in their order, facing as they did. Where tints differ, each is put into the
-/// vertex colours, by which shaders multiply it. When the triangles are those of the mesh already, only its vertices
-/// are written over.
+/// vertex colours, by which shaders multiply it. While the pieces give the triangles that the mesh holds, as they do
+/// while the same pieces stay in the run, their vertices are written over its own in place, in one pass over them; from
+/// the first that differs on, triangles and vertices are made anew.
 void MergeInto(std::span<const DrawList::Entry* const> run, Batch& merged, Mesh& mesh) {
     const Color tint = run.front()->batch.tint;
     const bool oneTint =
         std::all_of(run.begin(), run.end(), [&](const DrawList::Entry* entry) { return entry->batch.tint == tint; });
 
+    const std::vector<uint32_t>& held = mesh.Indices();
+    const std::span<Vertex> heldVertices = mesh.EditVertices();
     std::vector<uint32_t> indices;
-    uint32_t vertexCount = 0;
+    std::vector<Vertex> fresh;
+    bool asHeld = true;
+    size_t indexCount = 0, vertexCount = 0;
+    const auto leaveHeld = [&] {
+        asHeld = false;
+        indices.assign(held.begin(), held.begin() + ptrdiff_t(indexCount));
+        fresh.assign(heldVertices.begin(), heldVertices.begin() + ptrdiff_t(vertexCount));
+    };
+    // A mirrored piece winds the other way round, as drawing it alone would have taken into account.
+    ByLinearPart<bool> mirrored([](const glm::mat3& linear) { return glm::determinant(linear) < 0; });
+    ByLinearPart<glm::mat3> normalMatrix([](const glm::mat3& linear) { return glm::transpose(glm::inverse(linear)); });
     for (const DrawList::Entry* entry : run) {
         const Batch& batch = entry->batch;
+        const std::vector<Vertex>& ownVertices = batch.mesh->Vertices();
+        if (asHeld && vertexCount + ownVertices.size() > heldVertices.size()) leaveHeld();
+
         const std::vector<uint32_t>& own = batch.mesh->Indices();
         const IndexRange range = batch.range.value_or(IndexRange{0, uint32_t(own.size())});
-        // A mirrored piece winds the other way round, as drawing it alone would have taken into account.
-        const bool mirrored = glm::determinant(glm::mat3(batch.matrix)) < 0;
+        const bool turned = mirrored(batch.matrix);
+        const auto first = uint32_t(vertexCount);
         for (uint32_t at = range.first; at + 3 <= range.first + range.count; at += 3) {
-            indices.insert(indices.end(), {vertexCount + own[at], vertexCount + own[mirrored ? at + 2 : at + 1],
-                                           vertexCount + own[mirrored ? at + 1 : at + 2]});
+            const uint32_t triangle[3] = {first + own[at], first + own[turned ? at + 2 : at + 1],
+                                          first + own[turned ? at + 1 : at + 2]};
+            if (asHeld) {
+                if (indexCount + 3 <= held.size() && std::equal(triangle, triangle + 3, &held[indexCount])) {
+                    indexCount += 3;
+                    continue;
+                }
+                leaveHeld();
+            }
+            indices.insert(indices.end(), triangle, triangle + 3);
+            indexCount += 3;
         }
-        vertexCount += uint32_t(batch.mesh->Vertices().size());
-    }
 
-    const bool sameTriangles = mesh.Vertices().size() == vertexCount && mesh.Indices() == indices;
-    std::vector<Vertex> fresh(sameTriangles ? 0 : vertexCount);
-    const std::span<Vertex> placed = sameTriangles ? mesh.EditVertices() : std::span(fresh);
-    size_t next = 0;
-    for (const DrawList::Entry* entry : run) {
-        const Batch& batch = entry->batch;
-        const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(batch.matrix)));
-        for (const Vertex& own : batch.mesh->Vertices()) {
-            Vertex& vertex = placed[next++] = own;
-            vertex.position = TransformPoint(batch.matrix, own.position);
-            vertex.normal = normals * own.normal;
-            if (!oneTint) vertex.color = own.color * batch.tint;
+        if (!asHeld) fresh.resize(vertexCount + ownVertices.size());
+        Vertex* placed = (asHeld ? heldVertices.data() : fresh.data()) + vertexCount;
+        const glm::mat3& normals = normalMatrix(batch.matrix);
+        for (const Vertex& ownVertex : ownVertices) {
+            Vertex& vertex = *placed++ = ownVertex;
+            vertex.position = TransformPoint(batch.matrix, ownVertex.position);
+            vertex.normal = normals * ownVertex.normal;
+            if (!oneTint) vertex.color = ownVertex.color * batch.tint;
         }
+        vertexCount += ownVertices.size();
     }
-    if (!sameTriangles) mesh.SetGeometry(std::move(fresh), std::move(indices));
+    if (asHeld && (indexCount != held.size() || vertexCount != heldVertices.size())) leaveHeld();
+    if (!asHeld) mesh.SetGeometry(std::move(fresh), std::move(indices));
 
     merged.mesh = &mesh;
     merged.range.reset();
@@ -102,8 +148,10 @@ bool DrawList::MaySee(const Bounds& world) const {
 
 void DrawList::Add(const SortKey& key, const Batch& batch) {
     entries_.push_back({key, batch});
-    merged_.clear();
-    order_.clear();
+    if (!order_.empty()) {
+        merged_.clear();
+        order_.clear();
+    }
 }
 
 std::vector<const DrawList::Entry*> DrawList::Sorted() const {
@@ -143,7 +191,7 @@ void Drawable::SetDrawn(bool drawn) {
     RenderSystem* system = RenderSystem::Find();
     if (!system || drawn == (ticket_ != 0)) return;
     if (drawn) {
-        system->AddDrawable(*this, ticket_);
+        system->AddDrawable(*this, ticket_, IsWorldOnly());
     } else {
         system->RemoveDrawable(std::exchange(ticket_, 0));
     }

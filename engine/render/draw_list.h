@@ -82,6 +82,8 @@ public:
     /// Called for each camera and for the overlay, only in frames that are drawn: add what belongs in that one. It may
     /// build meshes, but must not call scripts.
     virtual void Submit(DrawList& list) = 0;
+    /// Whether it adds nothing to the overlay, which then does not ask it; asked when it comes to be drawn.
+    virtual bool IsWorldOnly() const { return false; }
 
 protected:
     ~Drawable() { SetDrawn(false); }

@@ -19,6 +19,8 @@ RenderSystem::RenderSystem() : sortingLayers_(Application::Get().Setting("sortin
 RenderSystem::~RenderSystem() = default;
 
 int RenderSystem::SortingLayer(std::string_view name) const {
+    // Most renderers ask for this one, every frame.
+    if (name == "Default") return 0;
     const auto place = [&](std::string_view layer) {
         return std::find(sortingLayers_.begin(), sortingLayers_.end(), layer);
     };
@@ -77,8 +79,8 @@ void RenderSystem::DrawScreen(const RenderTexture* target) {
     DrawPass(nullptr, target);
 }
 
-void RenderSystem::AddDrawable(Drawable& drawable, uint64_t& ticket) {
-    drawables_.push_back({ticket = ++lastTicket_, &drawable});
+void RenderSystem::AddDrawable(Drawable& drawable, uint64_t& ticket, bool worldOnly) {
+    drawables_.push_back({ticket = ++lastTicket_, &drawable, worldOnly});
 }
 
 void RenderSystem::RemoveDrawable(uint64_t ticket) {
@@ -94,11 +96,13 @@ void RenderSystem::RemoveDrawable(uint64_t ticket) {
 
 DrawList RenderSystem::Gather(const Camera* camera) {
     DrawList list(camera, Screen::Size());
-    list.Reserve(drawables_.size());
+    // The overlay's are few: most drawables are of the world.
+    if (camera) list.Reserve(drawables_.size());
     // By place, which stays put meanwhile, since a drawable that builds its meshes here may enable or disable others:
     // those enabled come last, and those disabled leave holes.
     ++gathering_;
     for (size_t i = 0; i < drawables_.size(); ++i) {
+        if (!camera && drawables_[i].worldOnly) continue;
         if (Drawable* drawable = drawables_[i].drawable) Guarded("drawing", [&] { drawable->Submit(list); });
     }
     --gathering_;

@@ -57,9 +57,10 @@ private:
     struct Drawn {
         uint64_t ticket;
         Drawable* drawable;  ///< Null once it is no longer drawn.
+        bool worldOnly;      ///< Kept here, so that the overlay's pass reads nothing of such a drawable.
     };
 
-    void AddDrawable(Drawable& drawable, uint64_t& ticket);
+    void AddDrawable(Drawable& drawable, uint64_t& ticket, bool worldOnly);
     void RemoveDrawable(uint64_t ticket);
 
     /// In the order they were enabled, which is that of their tickets. Holes are closed when no pass is gathering.

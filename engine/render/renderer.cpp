@@ -73,7 +73,9 @@ void Renderer::AddSubMeshes(DrawList& list, const Mesh& mesh) const {
 }
 
 void Renderer::Submit(DrawList& list) {
-    if (!list.GetCamera() || !list.GetCamera()->Sees(GetObject().Layer())) return;
+    const Camera* camera = list.GetCamera();
+    // A camera that sees every layer has no need to look at the object, which is far in memory from its renderer.
+    if (!camera || (camera->cullingMask != -1 && !camera->Sees(GetObject().Layer()))) return;
     const Bounds bounds = WorldBounds();
     if (!list.MaySee(bounds)) return;
     distance_ = list.DistanceTo(bounds.Center());

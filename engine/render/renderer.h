@@ -52,6 +52,7 @@ private:
     static constexpr const char* kDefaultShader = "Sprites/Default";
 
     void Submit(DrawList& list) final;
+    bool IsWorldOnly() const final { return true; }
     void MakeOwn(Ref<Material>& material);
 
     std::vector<Handle<Material>> own_;

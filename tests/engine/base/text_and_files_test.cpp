@@ -1,5 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/quaternion.hpp>
+#include <limits>
+
 #include "engine/base/digest.h"
 #include "engine/base/encodings.h"
 #include "engine/base/files.h"
@@ -52,6 +57,31 @@ TEST(Math, EulerAnglesTurnAboutZThenXThenY) {
     EXPECT_LT(glm::distance(FromEuler({90, 90, 90}) * Vec3(1, 0, 0), Vec3(1, 0, 0)), 1e-5f);
     for (const Vec3 angles : {Vec3(10, 20, 30), Vec3(350, 200, 0), Vec3(90, 45, 0), Vec3(0)}) {
         EXPECT_LT(glm::distance(ToEuler(FromEuler(angles)), angles), 0.05f) << angles.x;
+    }
+}
+
+TEST(Math, APointIsMovedToTheSameBitsAsByAFullProduct) {
+    const float inf = std::numeric_limits<float>::infinity();
+    const Mat4 matrices[] = {Compose({1e7f, -3.25f, 0.1f}, AngleAxis(33, Normalized(Vec3(1, 2, 3))), {-1, 0.3f, 7}),
+                             Compose({0.1f, 0.2f, 0.3f}, kNoRotation, {0, -0.f, 1e-30f}),
+                             glm::perspective(1.1f, 1.3f, 0.3f, 1000.f) * Compose({5, 0, 500}, kNoRotation, Vec3(2))};
+    const Vec3 points[] = {{0.1f, -0.7f, 1e-3f}, {-0.f, 0, 0}, {3e38f, -3e38f, 1}, {inf, 1, 0}, {1e-40f, 2e20f, -9}};
+    for (const Mat4& matrix : matrices) {
+        for (const Vec3 point : points) {
+            const Vec3 full(matrix * Vec4(point, 1)), moved = TransformPoint(matrix, point);
+            EXPECT_EQ(std::memcmp(&full, &moved, sizeof full), 0) << point.x << " " << moved.x << " " << full.x;
+        }
+    }
+}
+
+TEST(Math, AnUnturnedMatrixHasTheBitsOfATurnByNothing) {
+    const float inf = std::numeric_limits<float>::infinity(), nan = std::numeric_limits<float>::quiet_NaN();
+    for (const Vec3 scale : {Vec3(1), Vec3(-1, 2, -0.f), Vec3(0, inf, -inf), Vec3(nan, 1e-40f, 3)}) {
+        Mat4 full = glm::mat4_cast(kNoRotation);
+        for (int axis = 0; axis < 3; ++axis) full[axis] *= scale[axis];
+        full[3] = Vec4(0.5f, -2, 7, 1);
+        const Mat4 composed = Compose({0.5f, -2, 7}, kNoRotation, scale);
+        EXPECT_EQ(std::memcmp(&full, &composed, sizeof full), 0) << scale.x << " " << scale.y << " " << scale.z;
     }
 }
 

@@ -87,6 +87,30 @@ Test("sprites alike and next to each other in the order are drawn in one call, i
     ExpectEqual(Screen.drawCalls, 3)
 end)
 
+Test("a run drawn again follows its sprites as they turn over, leave and come back", function()
+    local culled = SpriteLayerCamera()
+    local texture = Testing.Texture(10, 10, white)
+    local renderers = {}
+    for i, x in ipairs { 20, 50, 80 } do
+        renderers[i] = Picture(x, 50, 0, texture)
+        renderers[i].object.layer, renderers[i].sharedMaterial = 8, culled
+    end
+    local function Expect(first, second, third)
+        ExpectPixels { { 20, 50, first }, { 50, 50, second }, { 80, 50, third } }
+        ExpectEqual(Screen.drawCalls, 1)
+    end
+    Expect(white, white, white)
+    -- As many triangles as before, wound the other way round: back faces are hidden, so a stale winding shows.
+    renderers[2].transform.localScale = Vec3(-1, 1, 1)
+    Expect(white, white, white)
+    renderers[2].transform.localScale = Vec3(1, 1, 1)
+    renderers[1].enabled = false
+    Expect(black, white, white)
+    renderers[1].enabled = true
+    renderers[3].transform.localScale = Vec3(1, -1, 1)
+    Expect(white, white, white)
+end)
+
 Test("overlapping sprites drawn in runs look pixel for pixel as they do drawn one by one", function()
     local culled = SpriteLayerCamera()
     local bands = Testing.Texture(12, 8, { red, green, blue, white })
