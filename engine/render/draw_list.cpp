@@ -65,6 +65,7 @@ void MergeInto(std::span<const DrawList::Entry* const> run, Batch& merged, Mesh&
         }
     }
     if (!sameTriangles) mesh.SetGeometry(std::move(fresh), std::move(indices));
+    mesh.normalsUnread = !merged.material->shader->ReadsNormals();
 
     merged.mesh = &mesh;
     merged.range.reset();
