@@ -1,6 +1,9 @@
 #include <CLI/CLI.hpp>
 #include <csignal>
 #include <cstdlib>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <map>
 #include <optional>
 
@@ -33,6 +36,17 @@ void StopOnSignals() {
     action.sa_flags = int(SA_RESETHAND);
     sigaction(SIGINT, &action, nullptr);
     sigaction(SIGTERM, &action, nullptr);
+}
+
+/// The driver takes large blocks of scratch memory for each draw and frees them. By default the C library hands the top
+/// of its heap back to the system whenever more than a little is free there, and takes it again as fresh pages, which
+/// the kernel must zero: a quarter of a frame of many sprites or images. Up to 64 MiB freed is kept for reuse instead.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+    mallopt(M_TRIM_THRESHOLD, 64 << 20);
+    // Fixing one threshold fixes both; this is the largest that the C library would otherwise grow to.
+    mallopt(M_MMAP_THRESHOLD, 32 << 20);
+#endif
 }
 
 std::string Environment(const char* name) {
@@ -102,6 +116,7 @@ int Play(const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    KeepFreedMemory();
     Options options;
     CLI::App command("Runs a Mirelake game folder.", "mirelake");
     Declare(command, options);

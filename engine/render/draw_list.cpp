@@ -111,6 +111,7 @@ void MergeInto(std::span<const DrawList::Entry* const> run, Batch& merged, Mesh&
     }
     if (asHeld && (indexCount != held.size() || vertexCount != heldVertices.size())) leaveHeld();
     if (!asHeld) mesh.SetGeometry(std::move(fresh), std::move(indices));
+    mesh.normalsUnread = !merged.material->shader->ReadsNormals();
 
     merged.mesh = &mesh;
     merged.range.reset();

@@ -75,6 +75,7 @@ Ref<Mesh> Mesh::Copy() const {
     copy->boneWeights = boneWeights;
     copy->bindPoses = bindPoses;
     copy->boneNames = boneNames;
+    copy->normalsUnread = normalsUnread;
     return copy;
 }
 
@@ -96,7 +97,7 @@ void Mesh::SetGeometry(std::vector<Vertex> vertices, std::vector<uint32_t> indic
     editedBegin_ = editedEnd_ = 0;
 }
 
-void Mesh::SetWrittenGeometry(size_t vertexCount, std::vector<uint32_t> indices, VertexWriter write) {
+void Mesh::SetWrittenGeometry(size_t vertexCount, std::vector<uint32_t> indices, VertexWriter write, bool packed) {
     SetGeometry({}, {});
     for (uint32_t index : indices) {
         if (index >= vertexCount) throw Error("index {} in a mesh of {} vertices", index, vertexCount);
@@ -104,6 +105,7 @@ void Mesh::SetWrittenGeometry(size_t vertexCount, std::vector<uint32_t> indices,
     subMeshes_ = {{0, uint32_t(indices.size())}};
     indices_ = std::move(indices);
     writtenCount_ = vertexCount;
+    writtenPacked_ = packed;
     write_ = std::move(write);
 }
 

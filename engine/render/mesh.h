@@ -6,6 +6,7 @@
 #include <memory>
 #include <span>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include "engine/assets/asset.h"
@@ -23,6 +24,30 @@ struct Vertex {
     Vec2 uv{0};
     Vec2 uv1{0};  ///< For the lightmap, or whatever a shader makes of it.
     Vec3 normal{0, 0, -1};
+};
+
+/// A vertex as the GPU is given it where no normal is read: the colour in 8 bits a channel, from 0 to 1, and no
+/// normal, which shaders then take to be (0, 0, -1). 32 bytes, against a `Vertex`'s 56.
+struct PackedVertex {
+    Vec3 position{0};
+    std::array<uint8_t, 4> color{255, 255, 255, 255};
+    Vec2 uv{0};
+    Vec2 uv1{0};
+
+    /// The nearest of the 256 steps; what is below 0, and NaN, is 0.
+    static uint8_t Channel(float value) { return uint8_t((value > 0 ? value < 1 ? value : 1 : 0) * 255.f + 0.5f); }
+    /// Whether `color` is kept as it is.
+    static bool Fits(Color color) {
+        const auto exact = [](float value) { return float(Channel(value)) / 255.f == value; };
+        return exact(color.r) && exact(color.g) && exact(color.b) && exact(color.a);
+    }
+    void SetColor(Color c) { color = {Channel(c.r), Channel(c.g), Channel(c.b), Channel(c.a)}; }
+    void Set(const Vertex& vertex) {
+        position = vertex.position;
+        SetColor(vertex.color);
+        uv = vertex.uv;
+        uv1 = vertex.uv1;
+    }
 };
 
 struct BoneWeights {
@@ -62,13 +87,16 @@ public:
                      std::vector<IndexRange> subMeshes = {});
     void Clear() { SetGeometry({}, {}); }
 
+    /// Vertices in the GPU's copy, of the kind that the mesh was given.
+    using WrittenVertices = std::variant<std::span<PackedVertex>, std::span<Vertex>>;
     /// Fills `to`, the vertices from `first` on, in the GPU's copy; `whole` when that is all of them and all must be
     /// written, else only those that changed since they were last written.
-    using VertexWriter = std::function<void(std::span<Vertex> to, size_t first, bool whole)>;
+    using VertexWriter = std::function<void(WrittenVertices to, size_t first, bool whole)>;
     /// Makes it a mesh of `vertexCount` vertices that are kept only where they are drawn from: each draw has `write`
     /// fill the span that `MarkWritten` named since the last, or all of them once the geometry or the GPU is new.
     /// `Vertices()` is then empty. For large meshes made again from other data, as a canvas's from its graphics'.
-    void SetWrittenGeometry(size_t vertexCount, std::vector<uint32_t> indices, VertexWriter write);
+    /// They are `PackedVertex`es if `packed`.
+    void SetWrittenGeometry(size_t vertexCount, std::vector<uint32_t> indices, VertexWriter write, bool packed);
     /// Vertices that `write` is to fill before the next draw.
     void MarkWritten(size_t first, size_t count);
     size_t VertexCount() const { return write_ ? writtenCount_ : vertices_.size(); }
@@ -88,6 +116,9 @@ public:
     std::vector<BoneWeights> boneWeights;  ///< One for each vertex.
     std::vector<Mat4> bindPoses;           ///< One for each bone: from the mesh's space to the bone's.
     std::vector<std::string> boneNames;
+    /// Set where no shader that draws it reads normals: the GPU is then given `PackedVertex`es, as long as every
+    /// colour fits them exactly.
+    bool normalsUnread = false;
 
 private:
     friend class gl::Device;
@@ -97,6 +128,7 @@ private:
     std::vector<IndexRange> subMeshes_;
     VertexWriter write_;
     size_t writtenCount_ = 0;
+    bool writtenPacked_ = false;
     mutable std::optional<Bounds> bounds_;
     mutable bool replaced_ = true;
     mutable size_t editedBegin_ = 0, editedEnd_ = 0;

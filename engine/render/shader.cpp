@@ -47,6 +47,7 @@ Shader::Shader(std::string source) : source_(std::move(source)) {
     }
     const auto reads = [&](std::string_view name) { return source_.find(name) != std::string::npos; };
     ignoresModelSpace_ = !hasVertexStage_ && !reads("v_local") && !reads("u_model");
+    readsNormals_ = reads("v_normal") || reads("a_normal") || reads("SceneLight");
 }
 
 void Shader::ReadPragma(const std::vector<std::string>& words) {

@@ -43,6 +43,7 @@ public:
     /// Whether it draws a mesh alike when the mesh's vertices are first moved into the world: it has no vertex stage of
     /// its own, and reads neither `v_local` nor `u_model`.
     bool IgnoresModelSpace() const { return ignoresModelSpace_; }
+    bool ReadsNormals() const { return readsNormals_; }
     int Queue() const { return queue_; }
     /// Whether it has a uniform or a default of that name.
     bool Declares(std::string_view property) const;
@@ -59,6 +60,7 @@ private:
     int queue_ = kOpaqueQueue;
     bool hasVertexStage_ = false;
     bool ignoresModelSpace_ = false;
+    bool readsNormals_ = true;
     std::set<std::string, std::less<>> uniforms_;
     std::map<std::string, Vec4, std::less<>> defaults_;
     std::map<std::string, std::string, std::less<>> tags_;

@@ -154,13 +154,17 @@ void Canvas::UpdateMesh() {
     Collect();
     // What moved is placed where the mesh is drawn from, when it is next drawn.
     const size_t placed = moved_.size();
+    bool packs = true;
     for (uint32_t i = 0; i < elements_.size(); ++i) {
         Graphic* graphic = elements_[i].graphic.Get();
         if (!graphic) continue;
         if (graphic->dirty_ || graphic->IsMeshStale()) graphic->Rebuild();
         regrown_ |= std::exchange(graphic->regrown_, false);
+        packs &= graphic->packs_;
         if (std::exchange(graphic->moved_, false) && !regrown_ && !placeAll_) moved_.push_back(i);
     }
+    // Colours that 8 bits would change keep the vertices whole, so that they look the same either way.
+    regrown_ |= std::exchange(packed_, packs) != packs;
 
     if (std::exchange(regrown_, false)) {
         size_t indexCount = 0;
@@ -178,8 +182,9 @@ void Canvas::UpdateMesh() {
             for (uint32_t index : own.indices) indices.push_back(element.firstVertex + index);
         }
         if (!mesh_) mesh_ = New<Mesh>();
-        mesh_->SetWrittenGeometry(vertexCount, std::move(indices),
-                                  [this](std::span<Vertex> to, size_t first, bool whole) { Place(to, first, whole); });
+        mesh_->SetWrittenGeometry(
+            vertexCount, std::move(indices),
+            [this](Mesh::WrittenVertices to, size_t first, bool whole) { Place(to, first, whole); }, packed_);
         moved_.clear();
         placeAll_ = false;
     } else if (moved_.size() > elements_.size()) {
@@ -195,7 +200,12 @@ void Canvas::UpdateMesh() {
     }
 }
 
-void Canvas::Place(std::span<Vertex> to, size_t first, bool whole) {
+void Canvas::Place(Mesh::WrittenVertices written, size_t first, bool whole) {
+    std::visit([&](auto to) { Place(to, first, whole); }, written);
+}
+
+template <class Written>
+void Canvas::Place(std::span<Written> to, size_t first, bool whole) {
     const Mat4 toCanvas = GetTransform().InverseWorldMatrix();
     const auto place = [&](const Element& element) {
         const Graphic* graphic = element.graphic.Get();
@@ -208,12 +218,18 @@ void Canvas::Place(std::span<Vertex> to, size_t first, bool whole) {
                                 ? Compose(at.LocalPosition(), at.LocalRotation(), at.LocalScale())
                                 : toCanvas * at.WorldMatrix();
         const std::vector<Vertex>& own = graphic->mesh_.vertices;
-        Vertex* placed = &to[element.firstVertex - first];
+        Written* placed = &to[element.firstVertex - first];
         // Its vertices can only have changed in number if it is rebuilt, which regrows the mesh before it is drawn.
         for (size_t i = 0; i < std::min<size_t>(own.size(), element.vertexCount); ++i) {
-            placed[i] = own[i];
             placed[i].position = TransformPoint(matrix, own[i].position);
-            placed[i].color = own[i].color * graphic->tint_;
+            if constexpr (std::is_same_v<Written, PackedVertex>) {
+                placed[i].SetColor(own[i].color * graphic->tint_);
+            } else {
+                placed[i].color = own[i].color * graphic->tint_;
+                placed[i].normal = own[i].normal;
+            }
+            placed[i].uv = own[i].uv;
+            placed[i].uv1 = own[i].uv1;
         }
     };
     if (whole || placeAll_) {

@@ -104,7 +104,9 @@ private:
     void Collect(SceneObject& object, int scope);
     void UpdateMesh();
     /// Writes the vertices of the graphics that moved, or of all, from `first` on into `to`, in this canvas's space.
-    void Place(std::span<Vertex> to, size_t first, bool whole);
+    void Place(Mesh::WrittenVertices to, size_t first, bool whole);
+    template <class Written>
+    void Place(std::span<Written> to, size_t first, bool whole);
     /// Whether the point lies on the graphic's rectangle; what only moves and changes of the hierarchy can change.
     static bool Covers(const Element& element, Vec2 screenPoint, const Camera* camera);
     /// Whether the graphic and the groups and masks around it let a pointer there reach it.
@@ -117,6 +119,7 @@ private:
     Ref<Mesh> mesh_;               ///< All graphics' vertices, in this canvas's space, kept where they are drawn from.
     std::vector<uint32_t> moved_;  ///< Of `elements_`, those to place when `mesh_` is next drawn.
     bool placeAll_ = false;        ///< Instead of those.
+    bool packed_ = false;          ///< Whether `mesh_` is of packed vertices, as when every graphic's colours fit.
 };
 
 }  // namespace engine

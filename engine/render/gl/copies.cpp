@@ -1,5 +1,6 @@
 // The GPU's copies of assets.
 
+#include <algorithm>
 #include <cstddef>
 
 #include "engine/base/log.h"
@@ -31,6 +32,7 @@ struct MeshCopy : Resource {
     }
 
     GLuint array = 0, vertices = 0, indices = 0;
+    bool packed = false;  ///< Of `PackedVertex`es rather than `Vertex`es.
 };
 
 namespace {
@@ -64,19 +66,44 @@ void SetChannels(TextureFormat format) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
 }
 
-/// In the order of the locations in prelude.glsl.
-void SetVertexLayout() {
-    const std::pair<GLint, size_t> attributes[] = {{3, offsetof(Vertex, position)},
-                                                   {4, offsetof(Vertex, color)},
-                                                   {2, offsetof(Vertex, uv)},
-                                                   {2, offsetof(Vertex, uv1)},
-                                                   {3, offsetof(Vertex, normal)}};
-    GLuint location = 0;
-    for (auto [size, offset] : attributes) {
-        glEnableVertexAttribArray(location);
-        glVertexAttribPointer(location++, size, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                              reinterpret_cast<const void*>(offset));
+/// In the order of the locations in prelude.glsl. Packed vertices leave the normal to the constant that `Draw` sets.
+void SetVertexLayout(bool packed) {
+    struct Attribute {
+        GLint size;
+        GLenum type;
+        size_t offset;
+    };
+    const auto set = [](std::initializer_list<Attribute> attributes, GLsizei stride) {
+        GLuint location = 0;
+        for (auto [size, type, offset] : attributes) {
+            glEnableVertexAttribArray(location);
+            glVertexAttribPointer(location++, size, type, type == GL_UNSIGNED_BYTE, stride,
+                                  reinterpret_cast<const void*>(offset));
+        }
+        for (; location < kVertexAttributes; ++location) glDisableVertexAttribArray(location);
+    };
+    if (packed) {
+        set({{3, GL_FLOAT, offsetof(PackedVertex, position)},
+             {4, GL_UNSIGNED_BYTE, offsetof(PackedVertex, color)},
+             {2, GL_FLOAT, offsetof(PackedVertex, uv)},
+             {2, GL_FLOAT, offsetof(PackedVertex, uv1)}},
+            sizeof(PackedVertex));
+    } else {
+        set({{3, GL_FLOAT, offsetof(Vertex, position)},
+             {4, GL_FLOAT, offsetof(Vertex, color)},
+             {2, GL_FLOAT, offsetof(Vertex, uv)},
+             {2, GL_FLOAT, offsetof(Vertex, uv1)},
+             {3, GL_FLOAT, offsetof(Vertex, normal)}},
+            sizeof(Vertex));
     }
+}
+
+/// Whether the vertices from `begin` to `end` can go to the GPU packed.
+bool Packs(const Mesh& mesh, size_t begin, size_t end) {
+    if (!mesh.normalsUnread) return false;
+    const std::vector<Vertex>& vertices = mesh.Vertices();
+    return std::all_of(vertices.begin() + ptrdiff_t(begin), vertices.begin() + ptrdiff_t(end),
+                       [](const Vertex& vertex) { return PackedVertex::Fits(vertex.color); });
 }
 
 }  // namespace
@@ -120,21 +147,29 @@ void Device::Bind(const Mesh& mesh) {
     glBindVertexArray(copy.array);
 
     const size_t begin = std::exchange(mesh.editedBegin_, 0), end = std::exchange(mesh.editedEnd_, 0);
-    if (std::exchange(mesh.replaced_, false) || isNew) {
+    const size_t count = mesh.VertexCount();
+    // An edit that no longer packs has the copy made again unpacked.
+    const bool repacked = begin < end && copy.packed && !mesh.write_ && !Packs(mesh, begin, end);
+    if (std::exchange(mesh.replaced_, false) || isNew || repacked) {
         const GLenum usage = isNew ? GL_STATIC_DRAW : GL_DYNAMIC_DRAW;
-        const size_t count = mesh.VertexCount();
+        const bool packed = mesh.write_ ? mesh.writtenPacked_ : Packs(mesh, 0, count);
         glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
-        glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(count * sizeof(Vertex)), mesh.write_ ? nullptr : mesh.vertices_.data(),
-                     usage);
-        if (mesh.write_) Write(mesh, 0, count, true);
+        if (packed || mesh.write_) {
+            const size_t size = packed ? sizeof(PackedVertex) : sizeof(Vertex);
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(count * size), nullptr, usage);
+            Write(mesh, 0, count, true, packed);
+        } else {
+            glBufferData(GL_ARRAY_BUFFER, GLsizeiptr(count * sizeof(Vertex)), mesh.vertices_.data(), usage);
+        }
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, copy.indices);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices_.size() * sizeof(uint32_t)), mesh.indices_.data(),
                      usage);
-        if (isNew) SetVertexLayout();
+        if (isNew || std::exchange(copy.packed, packed) != packed) SetVertexLayout(packed);
+        copy.packed = packed;
     } else if (begin < end) {
         glBindBuffer(GL_ARRAY_BUFFER, copy.vertices);
-        if (mesh.write_) {
-            Write(mesh, begin, end, false);
+        if (copy.packed || mesh.write_) {
+            Write(mesh, begin, end, false, copy.packed);
         } else {
             glBufferSubData(GL_ARRAY_BUFFER, GLintptr(begin * sizeof(Vertex)),
                             GLsizeiptr((end - begin) * sizeof(Vertex)), &mesh.vertices_[begin]);
@@ -142,14 +177,21 @@ void Device::Bind(const Mesh& mesh) {
     }
 }
 
-void Device::Write(const Mesh& mesh, size_t begin, size_t end, bool whole) {
+void Device::Write(const Mesh& mesh, size_t begin, size_t end, bool whole, bool packed) {
     if (begin == end) return;
+    const size_t size = packed ? sizeof(PackedVertex) : sizeof(Vertex);
     // Without invalidation, what is not written keeps its place.
-    void* mapped = glMapBufferRange(GL_ARRAY_BUFFER, GLintptr(begin * sizeof(Vertex)),
-                                    GLsizeiptr((end - begin) * sizeof(Vertex)), GL_MAP_WRITE_BIT);
+    void* mapped =
+        glMapBufferRange(GL_ARRAY_BUFFER, GLintptr(begin * size), GLsizeiptr((end - begin) * size), GL_MAP_WRITE_BIT);
     if (!mapped) throw Error("the GPU gave no memory for {} vertices of the mesh \"{}\"", end - begin, mesh.name);
     try {
-        mesh.write_(std::span(static_cast<Vertex*>(mapped), end - begin), begin, whole);
+        if (!packed) {
+            mesh.write_(std::span(static_cast<Vertex*>(mapped), end - begin), begin, whole);
+        } else if (const std::span to(static_cast<PackedVertex*>(mapped), end - begin); mesh.write_) {
+            mesh.write_(to, begin, whole);
+        } else {
+            for (size_t i = 0; i < to.size(); ++i) to[i].Set(mesh.vertices_[begin + i]);
+        }
     } catch (...) {
         glUnmapBuffer(GL_ARRAY_BUFFER);
         mesh.replaced_ = true;

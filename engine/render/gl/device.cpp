@@ -85,6 +85,8 @@ void Device::Clear(std::optional<Color> color) {
 
 int Device::Draw(const DrawList& list) {
     ++pass_;
+    // The normal of packed vertices, which is the context's and no vertex array's.
+    glVertexAttrib3f(kNormalAttribute, 0, 0, -1);
     int calls = 0;
     for (const DrawList::Entry* entry : list.Sorted())
         Guarded("drawing", [&] { calls += DrawBatch(list, entry->batch); });

@@ -7,6 +7,9 @@
 
 namespace engine::gl {
 
+/// The vertex inputs of prelude.glsl, of which the normal is the last.
+constexpr unsigned kVertexAttributes = 5, kNormalAttribute = 4;
+
 /// All that speaks OpenGL ES. It keeps a copy of each texture, mesh and shader that it has drawn, inside that asset.
 /// The screen's context must be open for as long as it lives.
 class Device {
@@ -32,8 +35,9 @@ private:
     // These make or update the copy, and bind it.
     TextureCopy& Bind(const Texture& texture);
     void Bind(const Mesh& mesh);
-    /// Has a mesh kept only here write its vertices from `begin` to `end` into the bound buffer.
-    static void Write(const Mesh& mesh, size_t begin, size_t end, bool whole);
+    /// Puts the vertices from `begin` to `end` into the bound buffer: a mesh kept only here writes them, another's are
+    /// packed, which is then what `packed` is.
+    static void Write(const Mesh& mesh, size_t begin, size_t end, bool whole, bool packed);
     /// Null for a shader that does not compile, which is logged once.
     Program* Compiled(const Shader& shader, const std::set<std::string>& keywords);
 

@@ -1,5 +1,7 @@
 #include "engine/ui/graphics/graphic.h"
 
+#include <algorithm>
+
 #include "engine/ui/canvas.h"
 #include "engine/ui/layout/layout.h"
 #include "engine/ui/ui_system.h"
@@ -13,7 +15,16 @@ void Graphic::Describe(Fields& fields) {
     fields("color", color_)("raycastTarget", raycastTarget)("material", material);
 }
 
-void Graphic::SetTint(Color tint) { moved_ |= std::exchange(tint_, tint) != tint; }
+void Graphic::SetTint(Color tint) {
+    if (std::exchange(tint_, tint) == tint) return;
+    moved_ = true;
+    CheckPacking();
+}
+
+void Graphic::CheckPacking() {
+    packs_ = std::all_of(mesh_.vertices.begin(), mesh_.vertices.end(),
+                         [&](const Vertex& vertex) { return PackedVertex::Fits(vertex.color * tint_); });
+}
 
 void Graphic::SetVerticesDirty() {
     if (!std::exchange(dirty_, true) && IsActiveAndEnabled()) UISystem::Get().dirtyGraphics_.emplace_back(this);
@@ -104,6 +115,7 @@ void Graphic::Rebuild() {
     fit(mesh_.vertices);
     fit(mesh_.indices);
     regrown_ |= mesh_.vertices.size() != vertexCount || mesh_.indices != indices;
+    CheckPacking();
 }
 
 void MeshModifier::SetGraphicDirty() const {

@@ -73,6 +73,8 @@ private:
 
     void Rebuild();
     void TellCanvas();
+    /// Sets `packs_`.
+    void CheckPacking();
 
     Color color_, tint_;
     VertexList mesh_;
@@ -80,6 +82,7 @@ private:
     bool dirty_ = false;
     bool moved_ = true;    ///< The canvas's copy of its vertices is out of date.
     bool regrown_ = true;  ///< So is the canvas's copy of its triangles.
+    bool packs_ = true;    ///< Its tinted colours are kept exactly in 8 bits, as in a `PackedVertex`.
 };
 
 /// Changes the mesh of the graphic on its object, after those before it on the object.

@@ -146,6 +146,24 @@ Test("overlapping sprites drawn in runs look pixel for pixel as they do drawn on
     end
 end)
 
+Test("merged sprites of colours on the steps of 8 bits, which are packed so, look as they do alone", function()
+    SpriteLayerCamera()
+    local bands = Testing.Texture(12, 8, { red, green, blue, white })
+    local renderers = {}
+    for i = 1, 24 do
+        local renderer = Picture((i * 37) % 80 + 10, (i * 53) % 80 + 10, 0, bands)
+        renderer.object.layer = 8
+        renderer.color = Color(i * 41 % 256 / 255, i * 97 % 256 / 255, i * 13 % 256 / 255, (64 + i * 7) / 255)
+        renderers[i] = renderer
+    end
+    local merged = Screen.Capture()
+    ExpectEqual(Screen.drawCalls, 1)
+    for _, renderer in ipairs(renderers) do local _ = renderer.material end
+    local alone = Screen.Capture()
+    ExpectEqual(Screen.drawCalls, #renderers)
+    assert(merged:EncodeToPng() == alone:EncodeToPng(), "the merged picture differs")
+end)
+
 Test("1,000 sprites of one texture, all over the screen, are one call", function()
     SpriteLayerCamera()
     local texture = Testing.Texture(10, 10, green)

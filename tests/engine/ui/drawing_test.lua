@@ -68,6 +68,17 @@ Test("both labels draw a Chinese glyph", function()
     end
 end)
 
+Test("colours between the steps of 8 bits are blended as they are, beside colours on them", function()
+    local image = Put(0, 0, 20, 20, { Fill(white) }):GetComponent("Image")
+    Put(20, 0, 20, 20, { Fill(Color(0.2, 0.4, 0.6, 1)) })
+    local function Level(x) return math.floor(Testing.Pixel(x, 10).r * 255 + 0.5) end
+    -- Rounded to 8 bits first, 0.3 at half cover would come to 39.
+    for _, case in ipairs { { Color(0.3, 0.3, 0.3, 0.5), 38 }, { white, 255 }, { Color(0.3, 0.3, 0.3, 0.5), 38 } } do
+        image.color = case[1]
+        ExpectEqual({ Level(10), Level(30) }, { case[2], 51 })
+    end
+end)
+
 Test("neighbours are one draw call, and only what changed is rebuilt", function()
     local images = {}
     for i = 1, 50 do images[i] = Put(i, 0, 1, 10, { Fill(red) }):GetComponent("Image") end
