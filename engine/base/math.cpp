@@ -4,7 +4,6 @@
 #include <charconv>
 #include <climits>
 #include <cmath>
-#include <cstring>
 #include <glm/gtc/quaternion.hpp>
 
 namespace engine {
@@ -73,7 +72,7 @@ Quat Slerp(Quat from, Quat to, float t) { return glm::normalize(glm::slerp(from,
 
 Mat4 Compose(Vec3 position, Quat rotation, Vec3 scale) {
     // Most objects are not turned. The bits are compared, since a turn of -0 gives zeros of the other sign.
-    const bool turned = std::memcmp(&rotation, &kNoRotation, sizeof rotation) != 0;
+    const bool turned = !SameBits(rotation, kNoRotation);
     Mat4 matrix = turned ? glm::mat4_cast(rotation) : Mat4(1);
     for (int axis = 0; axis < 3; ++axis) matrix[axis] *= scale[axis];
     matrix[3] = Vec4(position, 1);

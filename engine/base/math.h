@@ -1,5 +1,8 @@
 #pragma once
 
+#include <array>
+#include <bit>
+#include <cstdint>
 #include <glm/common.hpp>
 #include <glm/ext/quaternion_float.hpp>
 #include <glm/geometric.hpp>
@@ -23,6 +26,13 @@ using Quat = glm::quat;  ///< Constructed in the order w, x, y, z.
 using Mat4 = glm::mat4;
 
 inline const Quat kNoRotation{1, 0, 0, 0};
+
+/// Whether two values of floats hold the same bits: -0 is not 0, and a NaN equals itself.
+template <class T>
+requires(sizeof(T) % sizeof(uint32_t) == 0) bool SameBits(const T& a, const T& b) {
+    using Words = std::array<uint32_t, sizeof(T) / sizeof(uint32_t)>;
+    return std::bit_cast<Words>(a) == std::bit_cast<Words>(b);
+}
 
 struct Color {
     float r = 1, g = 1, b = 1, a = 1;

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <glm/matrix.hpp>
 #include <tuple>
 
@@ -37,7 +36,7 @@ public:
 
     const Made& operator()(const Mat4& matrix) {
         const glm::mat3 linear(matrix);
-        if (!known_ || std::memcmp(&linear, &linear_, sizeof linear) != 0) {
+        if (!known_ || !SameBits(linear, linear_)) {
             known_ = true;
             linear_ = linear;
             made_ = make_(linear);

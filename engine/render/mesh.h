@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -35,7 +36,9 @@ struct PackedVertex {
     Vec2 uv1{0};
 
     /// The nearest of the 256 steps; what is below 0, and NaN, is 0.
-    static uint8_t Channel(float value) { return uint8_t((value > 0 ? value < 1 ? value : 1 : 0) * 255.f + 0.5f); }
+    static uint8_t Channel(float value) {
+        return uint8_t(std::lround((value > 0 ? value < 1 ? value : 1 : 0) * 255.f));
+    }
     /// Whether `color` is kept as it is.
     static bool Fits(Color color) {
         const auto exact = [](float value) { return float(Channel(value)) / 255.f == value; };

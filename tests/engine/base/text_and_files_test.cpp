@@ -69,7 +69,7 @@ TEST(Math, APointIsMovedToTheSameBitsAsByAFullProduct) {
     for (const Mat4& matrix : matrices) {
         for (const Vec3 point : points) {
             const Vec3 full(matrix * Vec4(point, 1)), moved = TransformPoint(matrix, point);
-            EXPECT_EQ(std::memcmp(&full, &moved, sizeof full), 0) << point.x << " " << moved.x << " " << full.x;
+            EXPECT_TRUE(SameBits(full, moved)) << point.x << " " << moved.x << " " << full.x;
         }
     }
 }
@@ -81,7 +81,7 @@ TEST(Math, AnUnturnedMatrixHasTheBitsOfATurnByNothing) {
         for (int axis = 0; axis < 3; ++axis) full[axis] *= scale[axis];
         full[3] = Vec4(0.5f, -2, 7, 1);
         const Mat4 composed = Compose({0.5f, -2, 7}, kNoRotation, scale);
-        EXPECT_EQ(std::memcmp(&full, &composed, sizeof full), 0) << scale.x << " " << scale.y << " " << scale.z;
+        EXPECT_TRUE(SameBits(full, composed)) << scale.x << " " << scale.y << " " << scale.z;
     }
 }
 
